@@ -1,0 +1,37 @@
+// The backend: what the engine needs of the machine it runs on (window or none, pointer events, audio, host
+// requests). The SDL2 backend plays in a window; the headless backend runs the same loop on a virtual clock.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/platform/input.h"
+
+namespace eng {
+
+class World;
+class AudioDevice;
+
+struct FrameEvents {
+    std::vector<PointerEvent> pointers;
+    bool quit = false;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual const char* name() const = 0;
+    virtual void pollEvents(FrameEvents& out) = 0;
+    virtual Vec2 screenSize() const = 0;  // pixels
+    // Draws the world (and presents it, in a window). Returns false when nothing could be drawn.
+    virtual bool render(World& world) = 0;
+    virtual AudioDevice& audio() = 0;
+    // Requests to the host application (on a phone: its activity's methods) and web addresses.
+    virtual void hostRequest(const std::string& method);
+    virtual void openURL(const std::string& url);
+    virtual std::string platformName() const { return "Desktop"; }
+    // Wall-clock pacing: a window waits for the display; headless runs as fast as it can.
+    virtual bool paced() const { return false; }
+};
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// Per-pointer input state for the current frame: the mouse is pointer 0, touches are further pointers. Tap tests
+// read it during update; the UI event system reads the same events.
+#pragma once
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind;
+    int id;
+    Vec2 pos;  // screen pixels, origin at the top-left corner
+};
+
+struct PointerState {
+    int id = 0;
+    Vec2 pos;
+    bool held = false;
+    bool down = false;  // pressed this frame
+    bool up = false;    // released this frame
+};
+
+class Input {
+public:
+    Input();
+    ~Input();
+    static Input& current();
+
+    void beginFrame(const std::vector<PointerEvent>& events);
+    const std::vector<PointerState>& pointers() const { return pointers_; }
+    const PointerState* pointer(int id) const;
+    // The primary pointer (the mouse, or the first touch).
+    bool pointerDown(int id = 0) const;
+    bool pointerHeld(int id = 0) const;
+    bool pointerUp(int id = 0) const;
+    Vec2 pointerPosition(int id = 0) const;
+    const std::vector<PointerEvent>& events() const { return events_; }
+
+private:
+    PointerState& state(int id);
+    std::vector<PointerState> pointers_;
+    std::vector<PointerEvent> events_;
+};
+
+}  // namespace eng

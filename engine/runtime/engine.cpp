@@ -1,0 +1,49 @@
+#include "engine/runtime/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/scene/scene_files.h"
+
+namespace eng {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+    g_engine = this;
+    Time::reset();
+    world.setSceneLoader([](World& w, const std::string& name) { return SceneFiles::loadScene(w, name); });
+}
+
+Engine::~Engine() {
+    world.destroyAll();
+    store.close();
+    if (g_engine == this) g_engine = nullptr;
+}
+
+Engine* Engine::instance() { return g_engine; }
+
+void Engine::removeStage(FrameStage* s) { stages_.erase(std::remove(stages_.begin(), stages_.end(), s), stages_.end()); }
+
+void Engine::step() {
+    Time::advance();
+    const double now = Time::time();
+    FrameEvents ev;
+    backend_->pollEvents(ev);
+    if (ev.quit) quit_ = true;
+    input.beginFrame(ev.pointers);
+    for (FrameStage* s : stages_) s->onInput(input.events());
+    for (FrameStage* s : stages_) s->onPhysics();
+    world.runStartsAndUpdates();
+    timers.update(now);
+    tweens.update(Time::kStep);
+    for (FrameStage* s : stages_) s->onAnimate(now);
+    world.endOfFrame(now);
+    store.flush();
+    backend_->render(world);
+    ++frames_;
+    if (afterFrame) afterFrame();
+}
+
+}  // namespace eng

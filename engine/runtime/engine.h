@@ -1,0 +1,56 @@
+// The engine: owns the world and every subsystem, and runs one fixed 1/60-s frame at a time in this order:
+// input → physics → start/update → timers → tweens → sprite animators → end of frame → render.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/timers.h"
+#include "engine/io/kv_store.h"
+#include "engine/platform/backend.h"
+#include "engine/platform/input.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace eng {
+
+// A subsystem that takes part in the frame (physics, UI events, animators…). Each stage is optional.
+class FrameStage {
+public:
+    virtual ~FrameStage() = default;
+    virtual void onInput(const std::vector<PointerEvent>&) {}
+    virtual void onPhysics() {}
+    virtual void onAnimate(double) {}
+};
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    static Engine* instance();
+
+    Backend& backend() { return *backend_; }
+    void step();             // one frame
+    int frames() const { return static_cast<int>(frames_); }
+    bool quitRequested() const { return quit_; }
+    void quit() { quit_ = true; }
+    void addStage(FrameStage* s) { stages_.push_back(s); }
+    void removeStage(FrameStage* s);
+    // Called after each frame's render (the runner and the recorder watch frames).
+    std::function<void()> afterFrame;
+
+    TweenManager tweens;
+    Timers timers;
+    KeyValueStore store;
+    Input input;
+    World world;  // last: destroyed first, while the services its objects call still exist
+
+private:
+    std::unique_ptr<Backend> backend_;
+    std::vector<FrameStage*> stages_;
+    std::uint64_t frames_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,249 @@
+#include "engine/scene/scene_files.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/io/assets.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+namespace {
+
+using json = nlohmann::json;
+
+std::map<std::string, std::shared_ptr<const json>>& templateCache() {
+    static std::map<std::string, std::shared_ptr<const json>> c;
+    return c;
+}
+
+std::shared_ptr<const json> readJson(const std::string& relative, const std::string& what) {
+    auto text = Assets::readText(relative);
+    if (!text) {
+        log(what + " missing: " + relative);
+        return nullptr;
+    }
+    json j = json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        log(what + " is not valid JSON: " + relative);
+        return nullptr;
+    }
+    return std::make_shared<const json>(std::move(j));
+}
+
+std::shared_ptr<const json> loadTemplate(const std::string& name) {
+    auto& cache = templateCache();
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    auto j = readJson("templates/" + name + ".json", "template");
+    cache[name] = j;  // a missing template is remembered too, so it is logged once
+    return j;
+}
+
+struct Build {
+    World& world;
+    std::string where;
+    std::vector<std::function<void()>> deferred;
+    int depth = 0;
+};
+
+Vec3 vec3(const json& j, Vec3 dflt) {
+    if (j.is_number()) return {j.get<float>(), j.get<float>(), j.get<float>()};
+    if (!j.is_array()) return dflt;
+    auto n = [&](std::size_t i, float d) { return i < j.size() && j[i].is_number() ? j[i].get<float>() : d; };
+    return {n(0, dflt.x), n(1, dflt.y), n(2, dflt.z)};
+}
+Vec2 vec2(const json& j, Vec2 dflt) {
+    if (!j.is_array()) return dflt;
+    auto n = [&](std::size_t i, float d) { return i < j.size() && j[i].is_number() ? j[i].get<float>() : d; };
+    return {n(0, dflt.x), n(1, dflt.y)};
+}
+
+void applyTransform(GameObject* go, const json& node) {
+    Transform* t = go->transform();
+    if (auto it = node.find("pos"); it != node.end()) t->setLocalPosition(vec3(*it, t->localPosition()));
+    if (auto it = node.find("rot"); it != node.end()) {
+        if (it->is_number()) t->setLocalEulerAngles({0, 0, it->get<float>()});
+        else t->setLocalEulerAngles(vec3(*it, t->localEulerAngles()));
+    }
+    if (auto it = node.find("scale"); it != node.end()) t->setLocalScale(vec3(*it, t->localScale()));
+    if (auto it = node.find("rect"); it != node.end() && it->is_object()) {
+        if (auto* r = dynamic_cast<RectTransform*>(t)) {
+            r->anchorMin = vec2(it->value("anchorMin", json()), r->anchorMin);
+            r->anchorMax = vec2(it->value("anchorMax", json()), r->anchorMax);
+            r->pivot = vec2(it->value("pivot", json()), r->pivot);
+            r->anchoredPosition = vec2(it->value("pos", json()), r->anchoredPosition);
+            r->sizeDelta = vec2(it->value("size", json()), r->sizeDelta);
+        }
+    }
+}
+
+void bindFields(Component* c, const ComponentType* type, const json& fields, Build& b, GameObject* scope,
+                const std::string& objName) {
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type" || key == "enabled") continue;
+        const FieldInfo* f = type->findField(key);
+        BindContext ctx;
+        ctx.self = c->gameObject();
+        ctx.scopeRoot = scope;
+        ctx.deferred = &b.deferred;
+        ctx.where = b.where + ": " + objName + "." + type->name + "." + key;
+        if (!f) {
+            ctx.warn("no such field");
+            continue;
+        }
+        try {
+            f->bind(*c, it.value(), ctx);
+        } catch (const json::exception& e) {
+            ctx.warn(std::string("bad value: ") + e.what());
+        }
+    }
+    if (auto it = fields.find("enabled"); it != fields.end() && it->is_boolean()) c->setEnabled(it->get<bool>());
+}
+
+GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject* scope);
+
+void applyOverrides(GameObject* root, const json& list, Build& b) {
+    if (!list.is_array()) return;
+    for (const json& o : list) {
+        if (!o.is_object()) continue;
+        std::string path = o.value("path", "");
+        GameObject* target = root;
+        if (!path.empty() && path != ".") {
+            Transform* t = root->transform()->find(path);
+            target = t ? t->gameObject() : nullptr;
+        }
+        if (!target) {
+            log("scene: " + b.where + ": override path not found: " + path);
+            continue;
+        }
+        if (o.contains("active") && o["active"].is_boolean()) target->setActive(o["active"].get<bool>());
+        applyTransform(target, o);
+        std::string typeName = o.value("type", "");
+        if (typeName.empty()) continue;
+        Component* comp = nullptr;
+        for (auto& c : target->components())
+            if (c->type() && c->type()->isA(typeName)) {
+                comp = c.get();
+                break;
+            }
+        if (!comp) {
+            log("scene: " + b.where + ": no " + typeName + " at " + path);
+            continue;
+        }
+        if (auto f = o.find("fields"); f != o.end() && f->is_object())
+            bindFields(comp, comp->type(), *f, b, root, target->name);
+    }
+}
+
+GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject* scope) {
+    if (!node.is_object()) return nullptr;
+    if (++b.depth > 64) {
+        --b.depth;
+        log("scene: " + b.where + ": objects nested too deep");
+        return nullptr;
+    }
+    GameObject* go = nullptr;
+    if (auto tn = node.find("template"); tn != node.end()) {
+        std::string name = tn->is_string() ? tn->get<std::string>() : "";
+        auto tmpl = name.empty() ? nullptr : loadTemplate(name);
+        if (!tmpl) {
+            log("scene: " + b.where + ": template not found: " + name);
+            --b.depth;
+            return nullptr;
+        }
+        go = buildNode(*tmpl, parent, b, nullptr);
+        if (go) {
+            if (node.contains("name") && node["name"].is_string()) go->name = node["name"].get<std::string>();
+            if (node.contains("active") && node["active"].is_boolean()) go->setActive(node["active"].get<bool>());
+            if (node.contains("layer") && node["layer"].is_string()) go->layer = node["layer"].get<std::string>();
+            applyTransform(go, node);
+            if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
+                for (const json& c : *ch) buildNode(c, go->transform(), b, go);
+            if (auto s = node.find("set"); s != node.end()) applyOverrides(go, *s, b);
+        }
+        --b.depth;
+        return go;
+    }
+    const bool rect = node.contains("rect");
+    go = b.world.create(node.value("name", std::string("GameObject")), parent, rect);
+    if (!scope) scope = go;  // the root of a template or a scene object: its own scope
+    if (auto l = node.find("layer"); l != node.end() && l->is_string()) go->layer = l->get<std::string>();
+    if (auto a = node.find("active"); a != node.end() && a->is_boolean()) go->setActive(a->get<bool>());
+    applyTransform(go, node);
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        for (const json& cj : *comps) {
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+                log("scene: " + b.where + ": " + go->name + ": a component without a type");
+                continue;
+            }
+            const std::string typeName = cj["type"].get<std::string>();
+            const ComponentType* type = Registry::find(typeName);
+            std::unique_ptr<Component> comp = type && type->make ? type->make() : nullptr;
+            if (!comp) {
+                log("scene: " + b.where + ": " + go->name + ": unknown component " + typeName);
+                continue;
+            }
+            Component* c = go->attach(std::move(comp));
+            bindFields(c, type, cj, b, scope, go->name);
+        }
+    }
+    if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
+        for (const json& c : *ch) buildNode(c, go->transform(), b, scope);
+    --b.depth;
+    return go;
+}
+
+}  // namespace
+
+bool SceneFiles::buildScene(World& world, const json& scene, const std::string& where) {
+    if (!scene.is_object()) return false;
+    auto objs = scene.find("objects");
+    Build b{world, where, {}, 0};
+    world.beginBuild();
+    if (objs != scene.end() && objs->is_array())
+        for (const json& n : *objs) buildNode(n, nullptr, b, nullptr);
+    for (auto& fn : b.deferred) fn();
+    world.endBuild();
+    return true;
+}
+
+bool SceneFiles::loadScene(World& world, const std::string& name) {
+    if (!Assets::safeName(name)) {
+        log("scene name refused: " + name);
+        return false;
+    }
+    auto scene = readJson("scenes/" + name + ".json", "scene");
+    if (!scene) return false;
+    world.unloadScene();
+    return buildScene(world, *scene, name);
+}
+
+GameObject* SceneFiles::instantiate(const std::string& templateName, Transform* parent) {
+    if (!Assets::safeName(templateName)) {
+        log("template name refused: " + templateName);
+        return nullptr;
+    }
+    auto tmpl = loadTemplate(templateName);
+    if (!tmpl) return nullptr;
+    World& world = World::current();
+    Build b{world, templateName, {}, 0};
+    world.beginBuild();
+    GameObject* go = buildNode(*tmpl, parent, b, nullptr);
+    for (auto& fn : b.deferred) fn();
+    world.endBuild();
+    return go;
+}
+
+bool SceneFiles::templateExists(const std::string& name) { return Assets::safeName(name) && loadTemplate(name) != nullptr; }
+
+void SceneFiles::clearCache() { templateCache().clear(); }
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+// Scene and template files: assets/scenes/NAME.json and assets/templates/NAME.json.
+//
+// A scene is {"objects": [node, ...]}; a template file is one node. A node:
+//   {"name": "OBJCat", "active": true, "layer": "gameActorLayer",
+//    "pos": [x, y, z], "rot": z or [x, y, z], "scale": s or [x, y, z],
+//    "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [x, y], "size": [w, h]},
+//    "components": [{"type": "OBJCatController", "enabled": true, "m_OGirl": "OBJGirl", ...}],
+//    "children": [node, ...]}
+// or an instance of a template, with optional overrides of the root and extra children:
+//   {"template": "dayShell", "name": "...", "active": ..., "pos": ..., "children": [...],
+//    "set": [{"path": "GameMenu/ImgLajitong", "type": "ImgLajitongController", "fields": {"mfflag": 2.5}}]}
+#pragma once
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace eng {
+
+class World;
+class GameObject;
+class Transform;
+
+class SceneFiles {
+public:
+    // The world's scene loader: reads and checks the file, then replaces the running scene with it.
+    static bool loadScene(World& world, const std::string& name);
+    // A new copy of a template at run time, under parent (or at the root). Null, with a log line, when the template
+    // is missing or broken.
+    static GameObject* instantiate(const std::string& templateName, Transform* parent = nullptr);
+    // Builds the objects of a parsed scene into the world (no unload). Returns false if the text is not a scene.
+    static bool buildScene(World& world, const nlohmann::json& scene, const std::string& where);
+    static bool templateExists(const std::string& name);
+    static void clearCache();
+};
+
+}  // namespace eng

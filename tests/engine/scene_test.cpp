@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/scene_files.h"
+#include "engine/scene/world.h"
+#include "tests/support/test_engine.h"
+
+namespace eng::test {
+
+// Components used by the scene tests: they record their lifecycle and expose fields of every bindable kind.
+std::vector<std::string> g_events;
+
+class Recorder : public Component {
+    ENG_COMPONENT(Recorder)
+public:
+    std::string tag;
+    void awake() override { g_events.push_back(tag + ":awake"); }
+    void onEnable() override { g_events.push_back(tag + ":enable"); }
+    void start() override { g_events.push_back(tag + ":start"); }
+    void update() override { ++updates; }
+    void onDisable() override { g_events.push_back(tag + ":disable"); }
+    void onDestroy() override { g_events.push_back(tag + ":destroy"); }
+    void Ping(const std::string& arg) { g_events.push_back(tag + ":ping " + arg); }
+    void Bare() { g_events.push_back(tag + ":bare"); }
+    int updates = 0;
+};
+ENG_REGISTER(Recorder, Component, t) {
+    t.field("tag", &Recorder::tag);
+    t.handler("Ping", &Recorder::Ping);
+    t.handler("Bare", &Recorder::Bare);
+}
+
+class Other : public Component {
+    ENG_COMPONENT(Other)
+public:
+    void Ping(const std::string& arg) { g_events.push_back("other:ping " + arg); }
+};
+ENG_REGISTER(Other, Component, t) { t.handler("Ping", &Other::Ping); }
+
+enum class Mood { calm = 0, angry = 2 };
+class Fields : public Component {
+    ENG_COMPONENT(Fields)
+public:
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    std::string label;
+    Vec3 where;
+    Color tint;
+    Mood mood = Mood::calm;
+    std::vector<float> times;
+    Ref<GameObject> girl;
+    Ref<Recorder> recorder;
+    std::vector<Ref<GameObject>> items;
+    Ref<GameObject> child;
+};
+ENG_REGISTER(Fields, Component, t) {
+    t.field("count", &Fields::count)
+        .field("speed", &Fields::speed)
+        .field("flag", &Fields::flag)
+        .field("label", &Fields::label)
+        .field("where", &Fields::where)
+        .field("tint", &Fields::tint)
+        .field("mood", &Fields::mood)
+        .field("times", &Fields::times)
+        .field("girl", &Fields::girl)
+        .field("recorder", &Fields::recorder)
+        .field("items", &Fields::items)
+        .field("child", &Fields::child);
+}
+
+namespace {
+
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_events.clear();
+    }
+};
+
+TEST_F(SceneTest, LoadsObjectsTransformsAndBindsEveryKindOfField) {
+    engine->world.loadSceneNow("fields");
+    EXPECT_EQ(engine->world.activeScene(), "fields");
+    GameObject* holder = engine->world.find("Holder");
+    ASSERT_NE(holder, nullptr);
+    auto* f = holder->getComponent<Fields>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->count, 7);
+    EXPECT_FLOAT_EQ(f->speed, 2.5f);
+    EXPECT_TRUE(f->flag);
+    EXPECT_EQ(f->label, "你好");
+    EXPECT_EQ(f->where, Vec3(1, 2, 3));
+    EXPECT_EQ(f->tint, Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(f->mood, Mood::angry);
+    EXPECT_EQ(f->times, (std::vector<float>{0.01f, 3.01f}));
+    ASSERT_TRUE(f->girl);
+    EXPECT_EQ(f->girl->name, "Girl");  // a reference to an object declared later in the file
+    ASSERT_TRUE(f->recorder);
+    EXPECT_EQ(f->recorder->tag, "girl");
+    ASSERT_EQ(f->items.size(), 2u);
+    EXPECT_EQ(f->items[0]->name, "Bag");
+    EXPECT_EQ(f->items[1]->name, "Bowl");  // by path, an inactive object
+    ASSERT_TRUE(f->child);
+    EXPECT_EQ(f->child->name, "Pocket");
+    GameObject* girl = engine->world.find("Girl");
+    EXPECT_EQ(girl->layer, "gameActorLayer");
+    EXPECT_EQ(girl->transform()->position(), Vec3(-14.4f, 1, 0));
+    EXPECT_EQ(girl->transform()->localEulerAngles().z, 30.0f);
+    EXPECT_EQ(girl->transform()->localScale(), Vec3(-1, 1, 1));
+}
+
+TEST_F(SceneTest, BadFieldsAndUnknownComponentsAreLoggedAndSkipped) {
+    const auto mark = Log::nextIndex();
+    engine->world.loadSceneNow("broken_fields");
+    GameObject* g = engine->world.find("Holder");
+    ASSERT_NE(g, nullptr);
+    auto* f = g->getComponent<Fields>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->count, 0);      // "seven" is not a number
+    EXPECT_EQ(f->label, "kept");  // the good field next to it still binds
+    EXPECT_FALSE(f->girl);
+    EXPECT_TRUE(Log::containsSince(mark, "unknown component NoSuchThing"));
+    EXPECT_TRUE(Log::containsSince(mark, "Fields.count: bad value"));
+    EXPECT_TRUE(Log::containsSince(mark, "Fields.nope: no such field"));
+    EXPECT_TRUE(Log::containsSince(mark, "no object at \"Nobody\""));
+}
+
+TEST_F(SceneTest, MissingOrBrokenSceneKeepsTheRunningOne) {
+    engine->world.loadSceneNow("fields");
+    const auto mark = Log::nextIndex();
+    engine->world.loadSceneNow("does_not_exist");
+    engine->world.loadSceneNow("not_json");
+    EXPECT_EQ(engine->world.activeScene(), "fields");
+    EXPECT_NE(engine->world.find("Holder"), nullptr);
+    EXPECT_TRUE(Log::containsSince(mark, "scene missing: scenes/does_not_exist.json"));
+    EXPECT_TRUE(Log::containsSince(mark, "scene is not valid JSON: scenes/not_json.json"));
+    engine->world.loadSceneNow("../../etc/passwd");
+    EXPECT_TRUE(Log::containsSince(mark, "scene name refused"));
+}
+
+TEST_F(SceneTest, LifecycleRunsAwakeEnableStartUpdateAndDestroyInOrder) {
+    engine->world.loadSceneNow("lifecycle");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:awake", "a:enable"}));  // "b" sits under an inactive parent
+    frames(1);
+    EXPECT_EQ(g_events.back(), "a:start");
+    auto* a = engine->world.find("A")->getComponent<Recorder>();
+    frames(2);
+    EXPECT_EQ(a->updates, 3);
+    g_events.clear();
+    engine->world.findAny("Hidden")->setActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b:awake", "b:enable"}));
+    frames(1);
+    EXPECT_EQ(g_events.back(), "b:start");
+    g_events.clear();
+    const int before = a->updates;
+    engine->world.find("A")->setActive(false);
+    frames(1);
+    EXPECT_EQ(a->updates, before);  // no updates while inactive
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:disable"}));
+    g_events.clear();
+    engine->world.destroy(engine->world.findAny("Hidden"));
+    EXPECT_TRUE(g_events.empty());  // at the end of the frame
+    frames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b:disable", "b:destroy"}));
+}
+
+TEST_F(SceneTest, WeakReferencesReadEmptyAfterDestroyAndAfterASceneLoad) {
+    engine->world.loadSceneNow("fields");
+    Ref<GameObject> girl = engine->world.find("Girl");
+    Ref<Recorder> rec = girl->getComponent<Recorder>();
+    Ref<Transform> bag = engine->world.find("Bag")->transform();
+    GameObject* keeper = engine->world.create("Keeper");
+    engine->world.markPersistent(keeper);
+    Ref<GameObject> keep = keeper;
+    ASSERT_TRUE(girl && rec && bag);
+    engine->world.destroy(girl.get());
+    EXPECT_TRUE(girl);  // a destroy takes effect at the end of the frame
+    frames(1);
+    EXPECT_FALSE(girl);
+    EXPECT_FALSE(rec);
+    EXPECT_EQ(rec.get(), nullptr);
+    EXPECT_TRUE(bag);
+    engine->world.requestSceneLoad("lifecycle");
+    frames(1);
+    EXPECT_FALSE(bag);
+    EXPECT_TRUE(keep);  // persistent objects survive scene loads
+    EXPECT_EQ(engine->world.find("Keeper"), keeper);
+    EXPECT_EQ(engine->world.find("Bag"), nullptr);
+}
+
+TEST_F(SceneTest, DelayedDestroyWaitsItsTime) {
+    GameObject* g = engine->world.create("g");
+    Ref<GameObject> r = g;
+    engine->world.destroy(g, 1.0f);
+    advance(0.9);
+    EXPECT_TRUE(r);
+    advance(0.2);
+    EXPECT_FALSE(r);
+}
+
+TEST_F(SceneTest, SendByNameReachesEveryComponentWithTheHandlerAndIsSilentOtherwise) {
+    GameObject* g = engine->world.create("g");
+    g->addComponent<Recorder>()->tag = "r1";
+    g->addComponent<Other>();
+    g->addComponent<Recorder>()->tag = "r2";
+    g_events.clear();
+    g->sendMessage("Ping", std::string("hi"));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r1:ping hi", "other:ping hi", "r2:ping hi"}));
+    g_events.clear();
+    g->sendMessage("NobodyHasThis");
+    g->sendMessage("Bare", std::string("ignored"));  // a handler without argument is still called
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r1:bare", "r2:bare"}));
+    g_events.clear();
+    g->setActive(false);
+    g->sendMessage("Ping", std::string("x"));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r1:disable", "r2:disable"}));
+}
+
+TEST_F(SceneTest, FindByNameAndPathSeesOnlyActiveObjects) {
+    engine->world.loadSceneNow("fields");
+    EXPECT_EQ(engine->world.find("Main Camera/Canvas/tipsYNLayer")->name, "tipsYNLayer");
+    EXPECT_EQ(engine->world.find("tipsYNLayer")->name, "tipsYNLayer");
+    EXPECT_EQ(engine->world.find("Bowl"), nullptr);  // inactive
+    EXPECT_NE(engine->world.findAny("Bowl"), nullptr);
+    EXPECT_EQ(engine->world.find("Main Camera/Nope"), nullptr);
+}
+
+TEST_F(SceneTest, TemplatesAreIncludedWithOverridesAndCopiedAtRunTime) {
+    engine->world.loadSceneNow("with_template");
+    GameObject* shell = engine->world.find("Shell");
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->transform()->position(), Vec3(5, 0, 0));
+    auto* f = shell->transform()->find("Inner")->gameObject()->getComponent<Fields>();
+    EXPECT_EQ(f->count, 42);           // overridden by the scene
+    EXPECT_EQ(f->label, "from template");
+    ASSERT_TRUE(f->child);
+    EXPECT_EQ(f->child, shell->transform()->find("Inner/Leaf")->gameObject());  // resolved inside the copy
+    EXPECT_NE(shell->transform()->find("Extra"), nullptr);
+
+    GameObject* a = SceneFiles::instantiate("widget");
+    GameObject* b = SceneFiles::instantiate("widget", shell->transform());
+    ASSERT_TRUE(a && b);
+    auto* fb = b->transform()->find("Inner")->gameObject()->getComponent<Fields>();
+    EXPECT_EQ(fb->count, 1);
+    EXPECT_EQ(fb->child, b->transform()->find("Inner/Leaf")->gameObject());  // its own leaf, not the other copy's
+    EXPECT_EQ(b->transform()->parent(), shell->transform());
+    const auto mark = Log::nextIndex();
+    EXPECT_EQ(SceneFiles::instantiate("no_such_template"), nullptr);
+    EXPECT_TRUE(Log::containsSince(mark, "template missing"));
+}
+
+TEST_F(SceneTest, HierarchyKeepsSiblingOrderAndWorldPlaceOnReparent) {
+    World& w = engine->world;
+    GameObject* p = w.create("p");
+    p->transform()->setPosition({10, 0, 0});
+    p->transform()->setLocalScale({2, 2, 1});
+    GameObject* a = w.create("a", p->transform());
+    GameObject* b = w.create("b", p->transform());
+    GameObject* c = w.create("c");
+    c->transform()->setPosition({12, 4, 0});
+    c->transform()->setParent(p->transform());
+    EXPECT_EQ(c->transform()->localPosition(), Vec3(1, 2, 0));
+    EXPECT_EQ(c->transform()->position(), Vec3(12, 4, 0));
+    b->transform()->setAsFirstSibling();
+    EXPECT_EQ(p->transform()->child(0), b->transform());
+    EXPECT_EQ(p->transform()->child(1), a->transform());
+    EXPECT_EQ(c->transform()->siblingIndex(), 2);
+    p->transform()->setParent(c->transform());  // a cycle is refused
+    EXPECT_EQ(p->transform()->parent(), nullptr);
+    c->transform()->setParent(nullptr, false);
+    EXPECT_EQ(c->transform()->position(), Vec3(1, 2, 0));
+}
+
+}  // namespace
+}  // namespace eng::test
