@@ -68,6 +68,14 @@ bool Input::pointerUp(int id) const {
     auto* p = pointer(id);
     return p && p->up;
 }
+bool Input::pointerOverUI(int id) const {
+    auto* p = pointer(id);
+    return p && p->overUI;
+}
+void Input::setOverUI(int id, bool over) {
+    for (auto& p : pointers_)
+        if (p.id == id) p.overUI = over;
+}
 Vec2 Input::pointerPosition(int id) const {
     auto* p = pointer(id);
     return p ? p->pos : Vec2{};

@@ -11,7 +11,7 @@ struct PointerEvent {
     enum class Kind { Down, Move, Up };
     Kind kind;
     int id;
-    Vec2 pos;  // screen pixels, origin at the top-left corner
+    Vec2 pos;  // screen pixels, origin at the bottom-left corner (the backend turns its own coordinates round)
 };
 
 struct PointerState {
@@ -20,6 +20,7 @@ struct PointerState {
     bool held = false;
     bool down = false;  // pressed this frame
     bool up = false;    // released this frame
+    bool overUI = false;  // a UI element took this pointer: the world behind it must not see it
 };
 
 class Input {
@@ -37,6 +38,8 @@ public:
     bool pointerUp(int id = 0) const;
     Vec2 pointerPosition(int id = 0) const;
     const std::vector<PointerEvent>& events() const { return events_; }
+    bool pointerOverUI(int id = 0) const;
+    void setOverUI(int id, bool over);
 
 private:
     PointerState& state(int id);

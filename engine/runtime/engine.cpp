@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_files.h"
+#include "engine/ui/event_system.h"
 
 namespace eng {
 namespace {
@@ -12,12 +15,14 @@ Engine* g_engine = nullptr;
 
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     g_engine = this;
+    events_ = std::make_unique<EventSystem>();
     Time::reset();
     world.setSceneLoader([](World& w, const std::string& name) { return SceneFiles::loadScene(w, name); });
 }
 
 Engine::~Engine() {
     world.destroyAll();
+    events_.reset();
     store.close();
     if (g_engine == this) g_engine = nullptr;
 }
@@ -33,12 +38,14 @@ void Engine::step() {
     backend_->pollEvents(ev);
     if (ev.quit) quit_ = true;
     input.beginFrame(ev.pointers);
+    events_->onInput(input.events());
     for (FrameStage* s : stages_) s->onInput(input.events());
-    for (FrameStage* s : stages_) s->onPhysics();
+    Physics::reportTriggers();
     world.runStartsAndUpdates();
+    for (FrameStage* s : stages_) s->onAfterUpdate();
     timers.update(now);
     tweens.update(Time::kStep);
-    for (FrameStage* s : stages_) s->onAnimate(now);
+    for (SpriteAnimator* a : SpriteAnimator::all()) a->animate(now);
     world.endOfFrame(now);
     store.flush();
     backend_->render(world);

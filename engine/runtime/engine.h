@@ -10,19 +10,13 @@
 #include "engine/io/kv_store.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/input.h"
+#include "engine/runtime/frame_stage.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
 namespace eng {
 
-// A subsystem that takes part in the frame (physics, UI events, animators…). Each stage is optional.
-class FrameStage {
-public:
-    virtual ~FrameStage() = default;
-    virtual void onInput(const std::vector<PointerEvent>&) {}
-    virtual void onPhysics() {}
-    virtual void onAnimate(double) {}
-};
+class EventSystem;
 
 class Engine {
 public:
@@ -31,6 +25,7 @@ public:
     static Engine* instance();
 
     Backend& backend() { return *backend_; }
+    EventSystem& events() { return *events_; }
     void step();             // one frame
     int frames() const { return static_cast<int>(frames_); }
     bool quitRequested() const { return quit_; }
@@ -48,6 +43,7 @@ public:
 
 private:
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<EventSystem> events_;
     std::vector<FrameStage*> stages_;
     std::uint64_t frames_ = 0;
     bool quit_ = false;

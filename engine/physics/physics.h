@@ -1,0 +1,54 @@
+// Box colliders, ray casts against named layers, and trigger overlaps.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class BoxCollider : public Component {
+    ENG_COMPONENT(BoxCollider)
+public:
+    Vec3 center;
+    Vec3 size{1, 1, 1};
+    bool isTrigger = false;
+
+    void awake() override;
+    void onDestroy() override;
+    // The world-space box: the local box turned by the object's rotation and scale, made axis-aligned.
+    void worldBounds(Vec3& min, Vec3& max) const;
+    // Takes part in ray casts and overlaps: enabled, on an active object.
+    bool live() const { return alive() && isActiveAndEnabled(); }
+};
+
+// Layers by name; each name gets a bit on first use.
+class Layers {
+public:
+    static int index(const std::string& name);  // "Default" is 0
+    static std::uint32_t mask(std::initializer_list<const char*> names);
+    static std::uint32_t bit(const std::string& name) { return 1u << index(name); }
+    static constexpr std::uint32_t kAll = 0xffffffffu;
+};
+
+struct RaycastHit {
+    BoxCollider* collider = nullptr;
+    Vec3 point;
+    float distance = 0;
+};
+
+class Physics {
+public:
+    // The nearest live collider on a layer of `layerMask` that the ray meets within maxDistance.
+    static bool raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
+    // Every live collider the ray meets, nearest first.
+    static std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask);
+    // The physics stage: each live trigger whose object has a component asking for overlaps hears of every live
+    // collider its box overlaps.
+    static void reportTriggers();
+    static const std::vector<BoxCollider*>& colliders();
+};
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+// SpriteRenderer draws one picture of a sprite set (or a lone picture) with a colour (tint and alpha), a sorting
+// order and flips. SpriteAnimator plays the set's named clips on it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite_asset.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class SpriteRenderer : public Component {
+    ENG_COMPONENT(SpriteRenderer)
+public:
+    std::string set;     // sprite set name ("cat"); empty for a lone picture
+    std::string sprite;  // a picture: a file of the set ("cat_idle.svg") or a path under assets/ ("sprites/ui/x.svg")
+    Color color;
+    int sortingOrder = 0;
+    bool flipX = false, flipY = false;
+
+    // What the animator's clip motion adds at draw time (the transform itself is left alone).
+    Vec3 motionOffset;
+    Vec2 motionScale{1, 1};
+    float motionAngle = 0;
+    float motionAlpha = 1;
+    bool motionMirror = false;
+
+    void awake() override;
+    void onDestroy() override;
+    const Picture* currentPicture() const { return picture_; }
+    void setPicture(const Picture* p) { picture_ = p; }
+    void setSprite(const std::string& s);  // by the same rule as the field
+    const SpriteSet* spriteSet() const;
+    float ppu() const;
+    Vec2 pivot() const;
+    // The picture's size in world units (before the transform's scale).
+    Vec2 worldSize() const;
+    static const std::vector<SpriteRenderer*>& all();
+
+private:
+    const Picture* picture_ = nullptr;
+};
+
+class SpriteAnimator : public Component {
+    ENG_COMPONENT(SpriteAnimator)
+public:
+    std::string clip;  // the clip to start with (the set's default when empty)
+    float speed = 1;
+
+    void awake() override;
+    void onDestroy() override;
+    // Plays a clip from its first frame. A name the set lacks writes one "missing clip" log line and changes
+    // nothing.
+    bool play(const std::string& name);
+    // The named clip is the current one (it stays current after its last frame until another is played).
+    bool isPlaying(const std::string& name) const { return current_ && current_->name == name; }
+    const std::string& currentClip() const;
+    bool finished() const;  // a holding clip showed its last frame
+    void animate(double now);
+    static const std::vector<SpriteAnimator*>& all();
+
+private:
+    SpriteRenderer* renderer();
+    const Clip* current_ = nullptr;
+    double started_ = 0;
+    std::size_t frame_ = 0;
+};
+
+// A key-frame animation of the object's transform and sprite alpha, played on request (twinkling stars).
+class KeyframeAnimation : public Component {
+    ENG_COMPONENT(KeyframeAnimation)
+public:
+    std::vector<float> times;  // key times, seconds
+    std::vector<Vec3> scales;  // one per key (optional)
+    std::vector<float> angles;
+    std::vector<float> alphas;
+    bool loop = true;
+    bool playAutomatically = false;
+
+    void start() override;
+    void play();
+    void stop();
+    bool isPlaying() const { return playing_; }
+    void update() override;
+
+private:
+    bool playing_ = false;
+    double began_ = 0;
+    Vec3 baseScale_{1, 1, 1};
+    float baseAngle_ = 0;
+};
+
+}  // namespace eng

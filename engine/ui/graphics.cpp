@@ -1,0 +1,90 @@
+#include "engine/ui/graphics.h"
+
+#include "engine/reflect/registry.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+
+namespace eng {
+
+Canvas* Graphic::canvas() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->getComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+float Graphic::groupAlpha() const {
+    float a = 1;
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* g = t->gameObject()->getComponent<CanvasGroup>())
+            if (g->enabled()) a *= g->alpha;
+    return a;
+}
+
+bool Graphic::blocksRaycasts() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* g = t->gameObject()->getComponent<CanvasGroup>())
+            if (g->enabled() && !g->blocksRaycasts) return false;
+    return true;
+}
+
+bool groupsInteractable(const GameObject* go) {
+    for (Transform* t = go->transform(); t; t = t->parent())
+        if (auto* g = t->gameObject()->getComponent<CanvasGroup>())
+            if (g->enabled() && !g->interactable) return false;
+    return true;
+}
+
+bool Graphic::contains(Vec2 screen) const {
+    RectTransform* rt = rectTransform();
+    Canvas* cv = canvas();
+    if (!rt || !cv) return false;
+    const Vec3 w = cv->screenToWorld(screen);
+    const Vec3 local = rt->inverseTransformPoint(w);
+    return rt->rect().contains(local.xy());
+}
+
+void Image::awake() {
+    if (!picture_ && !sprite.empty()) setSprite(sprite);
+}
+
+void Image::setSprite(const std::string& s) {
+    sprite = s;
+    if (s.empty()) {
+        picture_ = nullptr;
+        return;
+    }
+    picture_ = &eng::picture(s.rfind("sprites/", 0) == 0 ? s : "sprites/" + s);
+}
+
+void Image::setNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !picture_ || !picture_->ok) return;
+    rt->anchorMax = rt->anchorMin;
+    rt->sizeDelta = picture_->size;
+}
+
+ENG_REGISTER(Image, Component, t) {
+    t.field("sprite", &Image::sprite)
+        .field("color", &Image::color)
+        .field("raycastTarget", &Image::raycastTarget)
+        .field("preserveAspect", &Image::preserveAspect)
+        .field("grey", &Image::grey);
+}
+
+ENG_REGISTER(Text, Component, t) {
+    t.field("text", &Text::text)
+        .field("fontSize", &Text::fontSize)
+        .field("alignment", &Text::alignment)
+        .field("color", &Text::color)
+        .field("bold", &Text::bold)
+        .field("outline", &Text::outline)
+        .field("raycastTarget", &Text::raycastTarget);
+}
+
+ENG_REGISTER(CanvasGroup, Component, t) {
+    t.field("alpha", &CanvasGroup::alpha)
+        .field("interactable", &CanvasGroup::interactable)
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+}  // namespace eng
