@@ -1,1 +1,222 @@
-int main() { return 0; }
+// catdays: the game window, or headless runs for tests and automation.
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/game_glue.h"
+#include "app/recorder.h"
+#include "app/runner.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/platform/sdl/sdl_paths.h"
+#include "engine/runtime/engine.h"
+
+namespace {
+
+const char* kHelp =
+    "Cat Days — a touch puzzle game of forty days with a girl and her cat.\n"
+    "\n"
+    "usage: catdays [options]\n"
+    "  (no options)          open the game window at the logo scene\n"
+    "  --headless            run without a window on the virtual clock (as fast as the machine allows)\n"
+    "  --script FILE         headless: play a play script; exit 0 when every expectation held, 1 otherwise\n"
+    "  --scene NAME          start at the named scene instead of the logo scene\n"
+    "  --frames N            quit after the N-th presented (window) or simulated (headless) frame\n"
+    "  --save-dir DIR        keep the save (prefs.json) in DIR; headless runs without it keep the save in memory\n"
+    "  --seed N              seed the random numbers (a seed replays a run)\n"
+    "  --log FILE            write the engine log to FILE instead of standard error\n"
+    "  --record FILE         window: write the player's taps, drags, pans and waits as a play script\n"
+    "  --renderer NAME       window: SDL render driver (software, opengl, opengles2, …)\n"
+    "  --size WxH            window: initial size in points (default 450x800)\n"
+    "  --screenshot FILE     on exit, save the last frame as a PNG (window, or headless off-screen)\n"
+    "  --stats               on exit, print frames and first/last present times on standard output\n"
+    "  --help                this text\n";
+
+struct Options {
+    bool headless = false;
+    std::string script, scene = "00_LogoScene", saveDir, logFile, record, renderer, screenshot;
+    std::optional<unsigned long long> seed;
+    long frames = -1;
+    bool stats = false;
+    int width = 450, height = 800;
+};
+
+bool parse(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kHelp, stdout);
+            std::exit(0);
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--save-dir") {
+            if (!value(o.saveDir)) return false;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) return false;
+        } else if (a == "--record") {
+            if (!value(o.record)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.seed = std::strtoull(v.c_str(), &end, 10);
+            if (!end || *end) return error = "--seed needs a number", false;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.frames = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || o.frames < 1) return error = "--frames needs a positive number", false;
+        } else if (a == "--size") {
+            if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 100 ||
+                o.height < 100)
+                return error = "--size needs WxH, e.g. 450x800", false;
+        } else {
+            error = "unknown option " + a + " (see --help)";
+            return false;
+        }
+    }
+    if (!o.script.empty()) o.headless = true;
+    return true;
+}
+
+void printStats(unsigned long long frames, double first, double last, const std::string& renderer) {
+    std::printf("stats: frames=%llu first_present_unix_ms=%.0f last_present_unix_ms=%.0f renderer=%s\n", frames, first,
+                last, renderer.c_str());
+    std::fflush(stdout);
+}
+
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+}
+
+void openStore(eng::Engine& engine, const std::string& dir) {
+    if (!dir.empty()) engine.store.open(dir);
+    else eng::log("save: no save folder; progress is kept in memory only");
+}
+
+int runHeadless(const Options& o) {
+    std::vector<catdays::ScriptLine> lines;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "catdays: cannot read the script %s\n", o.script.c_str());
+            return 1;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string error;
+        if (!catdays::parseScript(ss.str(), lines, error)) {
+            std::fprintf(stderr, "%s: %s\n", o.script.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    auto backendPtr = std::make_unique<eng::OffscreenBackend>();
+    eng::OffscreenBackend& backend = *backendPtr;
+    eng::Time::useVirtualUtc(true, 0);
+    eng::Engine engine(std::move(backendPtr));
+    openStore(engine, o.saveDir);
+    catdays::watchResults();
+    catdays::startGame(engine, o.scene);
+    int rc = 0;
+    unsigned long long frames = 0;
+    double first = 0;
+    if (!o.script.empty()) {
+        catdays::ScriptRunner runner(engine, backend);
+        runner.dayLoader = catdays::dayLoader();
+        rc = runner.run(lines, o.script);
+    } else {
+        const long n = o.frames > 0 ? o.frames : 1;
+        for (long i = 0; i < n && !engine.quitRequested(); ++i) {
+            engine.step();
+            if (i == 0) first = nowMs();
+        }
+    }
+    frames = static_cast<unsigned long long>(engine.frames());
+    if (!o.screenshot.empty() && !backend.screenshot(engine.world, o.screenshot)) rc = rc ? rc : 1;
+    if (o.stats) printStats(frames, first, nowMs(), "headless");
+    return rc;
+}
+
+int runWindow(const Options& o) {
+    eng::WindowOptions wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.renderer = o.renderer;
+    std::string error;
+    auto backend = eng::SdlBackend::open(wo, error);
+    if (!backend) {
+        std::fprintf(stderr,
+                     "catdays: cannot open a window (%s). Run headless with --headless --script FILE, or under a "
+                     "virtual display: xvfb-run catdays\n",
+                     error.c_str());
+        return 2;
+    }
+    eng::SdlBackend& b = *backend;
+    eng::Engine engine(std::move(backend));
+    openStore(engine, o.saveDir.empty() ? eng::sdlPrefPath() : o.saveDir);
+    std::unique_ptr<catdays::Recorder> recorder;
+    if (!o.record.empty()) {
+        recorder = std::make_unique<catdays::Recorder>(o.record);
+        engine.addStage(recorder.get());
+    }
+    catdays::watchResults();
+    catdays::startGame(engine, o.scene);
+    while (!engine.quitRequested()) {
+        engine.step();
+        if (o.frames > 0 && static_cast<long>(b.presented()) >= o.frames) break;
+    }
+    if (recorder) engine.removeStage(recorder.get());
+    engine.store.flush();
+    int rc = 0;
+    if (!o.screenshot.empty() && !b.screenshot(o.screenshot)) {
+        std::fprintf(stderr, "catdays: the screenshot could not be written to %s\n", o.screenshot.c_str());
+        rc = 1;
+    }
+    if (o.stats) printStats(b.presented(), b.firstPresentUnixMs(), b.lastPresentUnixMs(), b.rendererName());
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::string error;
+    if (!parse(argc, argv, o, error)) {
+        std::fprintf(stderr, "catdays: %s\n", error.c_str());
+        return 2;
+    }
+    if (!o.logFile.empty() && !eng::Log::toFile(o.logFile)) {
+        std::fprintf(stderr, "catdays: cannot write the log file %s\n", o.logFile.c_str());
+        return 2;
+    }
+    eng::Random::seed(o.seed.value_or(static_cast<unsigned long long>(std::time(nullptr))));
+    return o.headless ? runHeadless(o) : runWindow(o);
+}

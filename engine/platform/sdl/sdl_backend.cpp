@@ -1,0 +1,216 @@
+#include "engine/platform/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+double unixMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+}
+constexpr float kMaxAspect = 9.0f / 16.0f;
+}  // namespace
+
+SDL_Rect gameViewport(int w, int h) {
+    if (w <= 0 || h <= 0) return {0, 0, 1, 1};
+    if (static_cast<float>(w) / static_cast<float>(h) <= kMaxAspect + 1e-4f) return {0, 0, w, h};
+    const int vw = static_cast<int>(static_cast<float>(h) * kMaxAspect + 0.5f);
+    return {(w - vw) / 2, 0, vw, h};
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to drivers that draw nowhere; a player would see nothing, so that counts as no display
+    // (unless someone asked for such a driver on purpose).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0)) {
+        error = "no display";
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!opt.renderer.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, opt.renderer.c_str());
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->window_ = SDL_CreateWindow("Cat Days", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!b->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(b->window_, 180, 320);
+    const Uint32 vs = opt.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vs);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(b->renderer_, &info) == 0) {
+        b->rendererName_ = info.name;
+        b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_);
+    b->audio_ = std::make_unique<SdlAudio>();
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    drawer_.reset();
+    audio_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+SDL_Rect SdlBackend::viewport() const {
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return gameViewport(w, h);
+}
+
+Vec2 SdlBackend::screenSize() const {
+    SDL_Rect vp = viewport();
+    return {static_cast<float>(vp.w), static_cast<float>(vp.h)};
+}
+
+void SdlBackend::pollEvents(FrameEvents& out) {
+    out.pointers.clear();
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const SDL_Rect vp = gameViewport(ow, oh);
+    const float kx = static_cast<float>(ow) / static_cast<float>(ww), ky = static_cast<float>(oh) / static_cast<float>(wh);
+    // Window points (top-left origin) to game pixels (bottom-left origin of the viewport).
+    auto toGame = [&](float x, float y) {
+        return Vec2{x * kx - static_cast<float>(vp.x), static_cast<float>(vp.y + vp.h) - y * ky};
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: out.quit = true; break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE) out.quit = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                out.pointers.push_back({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                        0, toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                out.pointers.push_back(
+                    {PointerEvent::Kind::Move, 0, toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int id;
+                if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
+                    id = it->second;
+                } else {
+                    id = 1;
+                    for (bool used = true; used;) {
+                        used = false;
+                        for (auto& [f, i] : fingers_) used = used || i == id;
+                        if (used) ++id;
+                    }
+                    fingers_[e.tfinger.fingerId] = id;
+                }
+                const Vec2 p = toGame(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+                const auto kind = e.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
+                                  : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                           : PointerEvent::Kind::Move;
+                out.pointers.push_back({kind, id, p});
+                if (kind == PointerEvent::Kind::Up) fingers_.erase(e.tfinger.fingerId);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+bool SdlBackend::render(World&) {
+    buildDrawList(list_);
+    SDL_SetRenderDrawColor(renderer_, 40, 32, 28, 255);  // the bars beside a wide window
+    SDL_RenderClear(renderer_);
+    drawer_->draw(list_, viewport());
+    SDL_RenderPresent(renderer_);
+    const double now = unixMs();
+    if (presented_++ == 0) firstPresentMs_ = now;
+    lastPresentMs_ = now;
+    if (!vsync_) {
+        // Without vsync, keep to 60 frames a second ourselves.
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        const Uint64 frame = freq / 60;
+        const Uint64 t = SDL_GetPerformanceCounter();
+        if (lastTick_ && t - lastTick_ < frame) SDL_Delay(static_cast<Uint32>((frame - (t - lastTick_)) * 1000 / freq));
+        lastTick_ = SDL_GetPerformanceCounter();
+    }
+    return true;
+}
+
+bool SdlBackend::screenshot(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    // The back buffer is undefined after a present: draw the frame again and read it before presenting.
+    SDL_RenderClear(renderer_);
+    drawer_->draw(list_, viewport());
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+                    IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void SdlBackend::openURL(const std::string& url) {
+    log("open url: " + url);
+    if (SDL_OpenURL(url.c_str()) != 0) log(std::string("open url failed: ") + SDL_GetError());
+}
+
+OffscreenBackend::~OffscreenBackend() {
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool OffscreenBackend::screenshot(World&, const std::string& path) {
+    const Vec2 size = screenSize();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (!surface_ || surface_->w != w || surface_->h != h) {
+        drawer_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) {
+            log(std::string("screenshot: no off-screen renderer: ") + SDL_GetError());
+            return false;
+        }
+        drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    }
+    buildDrawList(list_);
+    drawer_->draw(list_, SDL_Rect{0, 0, w, h});
+    SDL_RenderPresent(renderer_);
+    const bool ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+    if (!ok) log("screenshot: cannot write " + path);
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,120 @@
+// Drawing: a scene with an SVG sprite, a Chinese text and a filled UI rectangle, drawn off-screen by the same
+// code the window uses, and once more in a real window under Xvfb.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/io/assets.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/platform/sdl/sdl_drawer.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene_files.h"
+
+namespace eng::test {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Picture {
+public:
+    explicit Picture(const std::string& path) : s_(IMG_Load(path.c_str())) {
+        if (s_) {
+            SDL_Surface* c = SDL_ConvertSurfaceFormat(s_, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s_);
+            s_ = c;
+        }
+    }
+    ~Picture() {
+        if (s_) SDL_FreeSurface(s_);
+    }
+    bool ok() const { return s_ != nullptr; }
+    int w() const { return s_->w; }
+    int h() const { return s_->h; }
+    // (x, y) with the origin at the bottom-left, as the game counts.
+    Rgb at(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(s_->pixels) + (s_->h - 1 - y) * s_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels in a box that are dark (text) or close to a colour.
+    int count(int x0, int y0, int x1, int y1, auto pred) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pred(at(x, y)) ? 1 : 0;
+        return n;
+    }
+
+private:
+    SDL_Surface* s_;
+};
+
+bool near(Rgb a, Rgb b, int tol = 24) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+const Rgb kSky{0xbf, 0xe3, 0xf0}, kBlob{0xf6, 0xa2, 0x4a}, kRed{0xe0, 0x20, 0x20};
+
+// Where the scene's things must show on a 450 × 800 frame (0.02 world units per reference pixel, 0.625 px each).
+void checkFrame(const Picture& p, int w, int h) {
+    ASSERT_TRUE(p.ok());
+    ASSERT_EQ(p.w(), w);
+    ASSERT_EQ(p.h(), h);
+    const float ppu = static_cast<float>(h) / 25.6f;  // screen pixels per world unit
+    const int bx = static_cast<int>(w / 2.0f + (-3 + 0.2f) * ppu), by = static_cast<int>(h / 2.0f + 5 * ppu);
+    EXPECT_TRUE(near(p.at(bx, by), kBlob)) << "sprite body";
+    EXPECT_TRUE(near(p.at(w / 2, h / 2), kSky)) << "background";
+    EXPECT_TRUE(near(p.at(w - 20, h - 20), kRed)) << "UI fill in the corner";
+    const float k = static_cast<float>(h) / 1280.0f;
+    const int ty = static_cast<int>(200 * k);
+    const int dark = p.count(w / 2 - static_cast<int>(240 * k), ty - static_cast<int>(60 * k), w / 2 + static_cast<int>(240 * k),
+                             ty + static_cast<int>(60 * k), [](Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; });
+    EXPECT_GT(dark, 200) << "text pixels";
+    const int darkElsewhere = p.count(0, h / 2 - 50, w, h / 2 + 50, [](Rgb c) { return c.r < 90 && c.g < 90; });
+    EXPECT_EQ(darkElsewhere, 0);
+}
+
+TEST(Drawing, OffScreenFrameShowsTheSpriteTheTextAndTheFill) {
+    if (SdlDrawer::findFont().empty()) GTEST_SKIP() << "no CJK font installed";
+    Log::toStderr(false);
+    Assets::setRoot(CATDAYS_TEST_ASSETS);
+    SceneFiles::clearCache();
+    auto b = std::make_unique<OffscreenBackend>(Vec2{450, 800});
+    OffscreenBackend& backend = *b;
+    Engine engine(std::move(b));
+    engine.world.loadSceneNow("draw_test");
+    for (int i = 0; i < 3; ++i) engine.step();
+    const std::string out = (std::filesystem::temp_directory_path() / "catdays-draw-offscreen.png").string();
+    ASSERT_TRUE(backend.screenshot(engine.world, out));
+    checkFrame(Picture(out), 450, 800);
+}
+
+TEST(Drawing, WideWindowsArePillarBoxedToTheGamesAspect) {
+    SDL_Rect r = gameViewport(1600, 900);
+    EXPECT_EQ(r.h, 900);
+    EXPECT_EQ(r.w, 506);
+    EXPECT_EQ(r.x, (1600 - 506) / 2);
+    r = gameViewport(450, 1000);  // a tall phone keeps its whole screen
+    EXPECT_EQ(r.w, 450);
+    EXPECT_EQ(r.h, 1000);
+}
+
+TEST(Drawing, RealWindowUnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (SdlDrawer::findFont().empty()) GTEST_SKIP() << "no CJK font installed";
+    const std::string out = (std::filesystem::temp_directory_path() / "catdays-draw-window.png").string();
+    std::filesystem::remove(out);
+    const std::string cmd = std::string("CATDAYS_ASSETS='") + CATDAYS_TEST_ASSETS +
+                            "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' '" CATDAYS_BIN
+                            "' --scene draw_test --frames 10 --size 450x800 --renderer software --screenshot '" +
+                            out + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    checkFrame(Picture(out), 450, 800);
+}
+
+}  // namespace
+}  // namespace eng::test
