@@ -3,6 +3,15 @@
 namespace eng {
 
 Mat4 Mat4::trs(Vec3 t, Vec3 e, Vec3 s) {
+    if (e.x == 0 && e.y == 0) {
+        // The 2D case: a turn about z only (or none), without the other four sines and cosines.
+        const float cz = e.z == 0 ? 1.0f : std::cos(e.z * kDeg2Rad), sz = e.z == 0 ? 0.0f : std::sin(e.z * kDeg2Rad);
+        Mat4 r;
+        r.at(0, 0) = cz * s.x, r.at(0, 1) = -sz * s.y, r.at(0, 2) = 0, r.at(0, 3) = t.x;
+        r.at(1, 0) = sz * s.x, r.at(1, 1) = cz * s.y, r.at(1, 2) = 0, r.at(1, 3) = t.y;
+        r.at(2, 0) = 0, r.at(2, 1) = 0, r.at(2, 2) = s.z, r.at(2, 3) = t.z;
+        return r;
+    }
     const float cx = std::cos(e.x * kDeg2Rad), sx = std::sin(e.x * kDeg2Rad);
     const float cy = std::cos(e.y * kDeg2Rad), sy = std::sin(e.y * kDeg2Rad);
     const float cz = std::cos(e.z * kDeg2Rad), sz = std::sin(e.z * kDeg2Rad);

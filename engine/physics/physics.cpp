@@ -36,19 +36,29 @@ bool rayBox(Vec3 o, Vec3 d, Vec3 mn, Vec3 mx, float& tNear) {
 }  // namespace
 
 void BoxCollider::awake() { all().push_back(this); }
+
+std::uint32_t BoxCollider::layerBit() const {
+    const std::string& name = gameObject()->layer;
+    if (layerBit_ == 0 || name != layerName_) {
+        layerName_ = name;
+        layerBit_ = Layers::bit(name);
+    }
+    return layerBit_;
+}
 void BoxCollider::onDestroy() { std::erase(all(), this); }
 
 void BoxCollider::worldBounds(Vec3& mn, Vec3& mx) const {
+    // The axis-aligned box around the turned box: centre through the matrix, half extents through its absolute
+    // values.
     const Mat4 m = transform()->localToWorld();
+    const Vec3 c = m.transformPoint(center);
     const Vec3 h = size * 0.5f;
-    mn = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    mx = -mn;
-    for (int i = 0; i < 8; ++i) {
-        Vec3 c{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y), center.z + ((i & 4) ? h.z : -h.z)};
-        Vec3 w = m.transformPoint(c);
-        mn = {std::min(mn.x, w.x), std::min(mn.y, w.y), std::min(mn.z, w.z)};
-        mx = {std::max(mx.x, w.x), std::max(mx.y, w.y), std::max(mx.z, w.z)};
-    }
+    Vec3 e;
+    e.x = std::fabs(m.at(0, 0)) * h.x + std::fabs(m.at(0, 1)) * h.y + std::fabs(m.at(0, 2)) * h.z;
+    e.y = std::fabs(m.at(1, 0)) * h.x + std::fabs(m.at(1, 1)) * h.y + std::fabs(m.at(1, 2)) * h.z;
+    e.z = std::fabs(m.at(2, 0)) * h.x + std::fabs(m.at(2, 1)) * h.y + std::fabs(m.at(2, 2)) * h.z;
+    mn = c - e;
+    mx = c + e;
 }
 
 ENG_REGISTER(BoxCollider, Component, t) {
@@ -80,7 +90,7 @@ std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 dir, float maxDist
     if (len <= 0) return hits;
     dir = dir * (1.0f / len);
     for (BoxCollider* c : all()) {
-        if (!c->live() || !(layerMask & Layers::bit(c->gameObject()->layer))) continue;
+        if (!(layerMask & c->layerBit()) || !c->live()) continue;
         Vec3 mn, mx;
         c->worldBounds(mn, mx);
         float t;
@@ -96,7 +106,7 @@ bool Physics::raycast(Vec3 origin, Vec3 dir, float maxDistance, std::uint32_t la
     dir = dir * (1.0f / len);
     bool found = false;
     for (BoxCollider* c : all()) {
-        if (!c->live() || !(layerMask & Layers::bit(c->gameObject()->layer))) continue;
+        if (!(layerMask & c->layerBit()) || !c->live()) continue;
         Vec3 mn, mx;
         c->worldBounds(mn, mx);
         float t;

@@ -22,6 +22,11 @@ public:
     void worldBounds(Vec3& min, Vec3& max) const;
     // Takes part in ray casts and overlaps: enabled, on an active object.
     bool live() const { return alive() && isActiveAndEnabled(); }
+    std::uint32_t layerBit() const;  // of the object's layer (kept until the layer name changes)
+
+private:
+    mutable std::string layerName_;
+    mutable std::uint32_t layerBit_ = 0;
 };
 
 // Layers by name; each name gets a bit on first use.

@@ -28,8 +28,9 @@ void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
     for (auto& c : go->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->alive() || !g->enabled()) continue;
+        if (!c->hasTrait(Component::kGraphic)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!g->alive() || !g->enabled()) continue;
         RectTransform* rt = g->rectTransform();
         if (!rt) continue;
         const float alpha = g->color.a * g->groupAlpha();

@@ -12,9 +12,10 @@ class BoxCollider;
 struct ComponentType;
 
 // Declares the component's type name inside its class; the registry (reflect/registry.h) knows it by this name.
+// kTypeName is an array so that it has one address in the whole program: getComponent compares it first.
 #define ENG_COMPONENT(T)                                        \
 public:                                                         \
-    static constexpr const char* kTypeName = #T;                \
+    static constexpr const char kTypeName[] = #T;               \
     const char* typeName() const override { return kTypeName; } \
                                                                 \
 private:
@@ -46,6 +47,13 @@ public:
     virtual bool wantsTriggers() const { return false; }
 
     const ComponentType* type() const;
+
+    // Kinds the engine asks about in hot loops, without a dynamic_cast.
+    enum Trait : unsigned char { kGraphic = 1, kCanvasGroup = 2, kRectTransform = 4 };
+    bool hasTrait(Trait t) const { return (traits_ & t) != 0; }
+
+protected:
+    unsigned char traits_ = 0;
 
 private:
     friend class GameObject;

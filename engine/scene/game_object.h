@@ -39,6 +39,11 @@ public:
 
     template <class T>
     T* getComponent() const {
+        if constexpr (requires { T::kTypeName; }) {
+            // The exact class first: a pointer comparison.
+            for (auto& c : components_)
+                if (!c->destroyed_ && c->typeName() == T::kTypeName) return static_cast<T*>(c.get());
+        }
         for (auto& c : components_)
             if (!c->destroyed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;

@@ -4,7 +4,10 @@
 
 namespace eng {
 namespace {
-const RectTransform* parentRect(const Transform* t) { return dynamic_cast<const RectTransform*>(t->parent()); }
+const RectTransform* parentRect(const Transform* t) {
+    const Transform* p = t->parent();
+    return p && p->hasTrait(Component::kRectTransform) ? static_cast<const RectTransform*>(p) : nullptr;
+}
 }  // namespace
 
 Vec2 RectTransform::size() const {

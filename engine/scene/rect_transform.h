@@ -14,6 +14,7 @@ struct Rect {
 class RectTransform : public Transform {
     ENG_COMPONENT(RectTransform)
 public:
+    RectTransform() { traits_ |= kRectTransform; }
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};

@@ -3,14 +3,25 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
 
 namespace eng {
 
 Mat4 Transform::localToWorld() const {
-    Mat4 m = localMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
-    return m;
+    if (!cacheable_) return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+    if (dirty_) {
+        world_ = parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+        dirty_ = false;
+    }
+    return world_;
+}
+
+void Transform::markDirty() {
+    // Below a dirty transform everything is dirty already.
+    if (dirty_ && cacheable_) return;
+    dirty_ = true;
+    for (Transform* c : children_) c->markDirty();
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -63,6 +74,9 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
         setPosition(wp);
     }
+    cacheable_ = !hasTrait(kRectTransform) && (!parent_ || parent_->cacheable_);
+    dirty_ = false;  // so that markDirty reaches the children
+    markDirty();
     go->propagateActive(wasActive);
 }
 

@@ -13,11 +13,20 @@ class Transform : public Component {
     ENG_COMPONENT(Transform)
 public:
     virtual Vec3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vec3 v) { localPosition_ = v; }
+    virtual void setLocalPosition(Vec3 v) {
+        localPosition_ = v;
+        markDirty();
+    }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void setLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        markDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        markDirty();
+    }
 
     Mat4 localMatrix() const { return Mat4::trs(localPosition(), localEuler_, localScale_); }
     Mat4 localToWorld() const;
@@ -51,9 +60,16 @@ public:
 
 protected:
     Vec3 localPosition_;
+    // The world matrix is kept until this transform or one above it changes. A rect transform's place also hangs
+    // on its parent's size, which changes without telling it, so UI transforms (and what hangs below them) are
+    // never kept.
+    void markDirty();
+    bool cacheable_ = true;
 
 private:
     friend class World;
+    mutable Mat4 world_;
+    mutable bool dirty_ = true;
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;

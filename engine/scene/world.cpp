@@ -49,6 +49,7 @@ GameObject* World::create(std::string name, Transform* parent, bool rectTransfor
     } else {
         roots_.push_back(raw->transform_);
     }
+    raw->transform_->cacheable_ = !rectTransform && (!parent || parent->cacheable_);
     return raw;
 }
 

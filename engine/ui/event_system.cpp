@@ -7,15 +7,35 @@ namespace eng {
 namespace {
 EventSystem* g_events = nullptr;
 
-// Depth first, in drawing order: the last graphic that contains the point is the topmost.
-void collect(Transform* t, Vec2 screen, GameObject*& hit) {
+// Depth first, in drawing order: the last graphic that contains the point is the topmost. The world matrix is
+// carried down the walk, so each element costs one matrix product and one inverse.
+void collect(Transform* t, const Mat4& parentWorld, Vec3 point, GameObject*& hit) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || !go->alive()) return;
-    for (auto& c : go->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->alive() && g->enabled() && g->raycastTarget && g->blocksRaycasts() && g->contains(screen)) hit = go;
+    const Mat4 world = parentWorld * t->localMatrix();
+    bool local = false;
+    Vec2 p;
+    for (auto& c : go->components())
+        if (c->hasTrait(Component::kCanvasGroup)) {
+            auto* grp = static_cast<CanvasGroup*>(c.get());
+            if (grp->enabled() && !grp->blocksRaycasts) return;
+        }
+    if (!t->hasTrait(Component::kRectTransform)) {
+        for (Transform* ch : t->children()) collect(ch, world, point, hit);
+        return;
     }
-    for (Transform* ch : t->children()) collect(ch, screen, hit);
+    auto* rt = static_cast<RectTransform*>(t);
+    for (auto& c : go->components()) {
+        if (!c->hasTrait(Component::kGraphic)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!g->alive() || !g->enabled() || !g->raycastTarget) continue;
+        if (!local) {
+            p = world.inverse().transformPoint(point).xy();
+            local = true;
+        }
+        if (rt->rect().contains(p)) hit = go;
+    }
+    for (Transform* ch : t->children()) collect(ch, world, point, hit);
 }
 }  // namespace
 
@@ -29,7 +49,9 @@ GameObject* EventSystem::raycast(Vec2 screen, Camera** camera) const {
     GameObject* best = nullptr;
     for (Canvas* cv : Canvas::ordered()) {
         GameObject* hit = nullptr;
-        collect(cv->transform(), screen, hit);
+        Transform* ct = cv->transform();
+        const Mat4 above = ct->parent() ? ct->parent()->localToWorld() : Mat4{};
+        collect(ct, above, cv->screenToWorld(screen), hit);
         if (hit) {
             best = hit;
             if (camera) *camera = cv->camera();
@@ -64,6 +86,7 @@ void EventSystem::hover(PointerEventData& pd, GameObject* now) {
 }
 
 void EventSystem::onInput(const std::vector<PointerEvent>& events) {
+    if (events.empty()) return;
     Canvas::layoutAll();
     Input& input = Input::current();
     for (const PointerEvent& e : events) {

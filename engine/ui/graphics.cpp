@@ -12,26 +12,31 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
+namespace {
+template <class F>
+void forGroupsAbove(const Transform* from, F&& f) {
+    for (const Transform* t = from; t; t = t->parent())
+        for (auto& c : t->gameObject()->components())
+            if (c->hasTrait(Component::kCanvasGroup) && c->enabled()) f(*static_cast<const CanvasGroup*>(c.get()));
+}
+}  // namespace
+
 float Graphic::groupAlpha() const {
     float a = 1;
-    for (Transform* t = transform(); t; t = t->parent())
-        if (auto* g = t->gameObject()->getComponent<CanvasGroup>())
-            if (g->enabled()) a *= g->alpha;
+    forGroupsAbove(transform(), [&](const CanvasGroup& g) { a *= g.alpha; });
     return a;
 }
 
 bool Graphic::blocksRaycasts() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        if (auto* g = t->gameObject()->getComponent<CanvasGroup>())
-            if (g->enabled() && !g->blocksRaycasts) return false;
-    return true;
+    bool blocks = true;
+    forGroupsAbove(transform(), [&](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts; });
+    return blocks;
 }
 
 bool groupsInteractable(const GameObject* go) {
-    for (Transform* t = go->transform(); t; t = t->parent())
-        if (auto* g = t->gameObject()->getComponent<CanvasGroup>())
-            if (g->enabled() && !g->interactable) return false;
-    return true;
+    bool ok = true;
+    forGroupsAbove(go->transform(), [&](const CanvasGroup& g) { ok = ok && g.interactable; });
+    return ok;
 }
 
 bool Graphic::contains(Vec2 screen) const {

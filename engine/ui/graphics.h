@@ -14,10 +14,14 @@ class Canvas;
 
 class Graphic : public Component {
 public:
+    Graphic() { traits_ |= kGraphic; }
     Color color;
     bool raycastTarget = true;
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const {
+        Transform* t = transform();
+        return t && t->hasTrait(kRectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
     Canvas* canvas() const;  // the nearest canvas above
     // Alpha after every canvas group above.
     float groupAlpha() const;
@@ -59,6 +63,7 @@ public:
 class CanvasGroup : public Component {
     ENG_COMPONENT(CanvasGroup)
 public:
+    CanvasGroup() { traits_ |= kCanvasGroup; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -139,9 +139,12 @@ TEST_F(StoreTest, SurvivesAKillDuringAStormOfWrites) {
             }
         }
         close(fds[1]);
-        usleep(static_cast<useconds_t>(2000 + (round * 7919) % 20000));
-        kill(pid, SIGKILL);
         int acked = 0, v;
+        // Let the storm begin (the first acknowledged write), then kill it at a moment that differs per round.
+        ASSERT_EQ(::read(fds[0], &v, sizeof v), static_cast<ssize_t>(sizeof v));
+        acked = v;
+        usleep(static_cast<useconds_t>(500 + (round * 7919) % 20000));
+        kill(pid, SIGKILL);
         while (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) acked = v;
         close(fds[0]);
         waitpid(pid, nullptr, 0);

@@ -1,0 +1,67 @@
+// One drawn frame with the software renderer: 60 sprites and 40 UI elements (20 images, 20 texts).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/io/assets.h"
+#include "engine/platform/sdl/sdl_drawer.h"
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+
+using namespace eng;
+
+namespace {
+void BM_DrawFrameSoftware(benchmark::State& st) {
+    Log::toStderr(false);
+    Engine e(std::make_unique<HeadlessBackend>(Vec2{450, 800}));
+    GameObject* cam = e.world.create("Main Camera");
+    cam->transform()->setPosition({0, 0, -10});
+    cam->addComponent<Camera>();
+    GameObject* cv = e.world.create("Canvas", cam->transform(), true);
+    cv->addComponent<Canvas>();
+    const char* sets[] = {"cat", "girl", "dashu", "dog", "shizi", "maoliang"};
+    for (int i = 0; i < 60; ++i) {
+        GameObject* g = e.world.create("S" + std::to_string(i));
+        g->transform()->setPosition({-6.0f + static_cast<float>(i % 10) * 1.3f, -10.0f + static_cast<float>(i / 10) * 3.5f, 0});
+        g->transform()->setLocalScale({0.5f, 0.5f, 1});
+        auto* r = g->addComponent<SpriteRenderer>();
+        r->set = sets[i % 6];
+        r->setSprite("");
+        r->sortingOrder = i;
+    }
+    for (int i = 0; i < 40; ++i) {
+        GameObject* g = e.world.create("U" + std::to_string(i), cv->transform(), true);
+        auto* rt = static_cast<RectTransform*>(g->transform());
+        rt->anchoredPosition = {-280.0f + static_cast<float>(i % 5) * 140, -560.0f + static_cast<float>(i / 5) * 140};
+        rt->sizeDelta = {120, 60};
+        if (i % 2) {
+            g->addComponent<Text>()->text = "第" + std::to_string(i) + "天";
+        } else {
+            auto* img = g->addComponent<Image>();
+            img->color = {0.3f, 0.7f, 0.65f, 1};
+        }
+    }
+    e.step();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    SdlDrawer drawer(r);
+    DrawList list;
+    for (auto _ : st) {
+        buildDrawList(list);
+        drawer.draw(list, SDL_Rect{0, 0, 450, 800});
+        SDL_RenderPresent(r);
+    }
+    st.counters["items"] = static_cast<double>(list.items.size());
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+}
+BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
