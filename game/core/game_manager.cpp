@@ -1,0 +1,90 @@
+#include "game/core/game_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/world.h"
+#include "game/core/data_manager.h"
+#include "game/core/level_seams.h"
+#include "game/core/sound_manager.h"
+
+eng::Ref<GameManager> GameManager::instance;
+
+void GameManager::awake() {
+    eng::World& world = eng::World::current();
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
+        world.destroy(gameObject());
+    }
+    world.markPersistent(gameObject());
+}
+
+void GameManager::hideAddTiLiButton() {
+    if (eng::GameObject* btn = eng::World::current().find("BtnAddTiLi")) btn->setActive(false);
+}
+
+void GameManager::GameClear() {
+    hideAddTiLiButton();
+    if (DayOverlays* overlays = findDayOverlays("GameClear")) overlays->GameClear();
+    if (SoundManager::instance) SoundManager::instance->effect_Clear();
+    if (DataManager::instance) {
+        DataManager::instance->ClearLevel(m_selectedLevel);
+        DataManager::instance->setTiLi(5);
+    }
+    eng::log("result: clear " + std::to_string(m_selectedLevel));
+}
+
+void GameManager::GameLose(std::int32_t level, std::int32_t story) {
+    hideAddTiLiButton();
+    if (DataManager::instance) DataManager::instance->AchievementUnlockByLevelAndStory(level, story);
+    if (DayOverlays* overlays = findDayOverlays("GameLose")) overlays->GameLose(level, story);
+    if (SoundManager::instance) SoundManager::instance->effect_Lose();
+    eng::log("result: lose " + std::to_string(level) + "-" + std::to_string(story));
+}
+
+void GameManager::GameTips(const std::string& c_text) {
+    if (DayOverlays* overlays = findDayOverlays("GameTips")) overlays->setTipText(c_text);
+}
+
+void GameManager::configImgWindow(int index) {
+    if (DayOverlays* overlays = findDayOverlays("configImgWindow")) overlays->configImgWindow(index);
+}
+
+void GameManager::LoadSceneWithNum(int c_iNum) {
+    m_selectedLevel = c_iNum;
+    if (c_iNum < 1 || c_iNum > static_cast<int>(m_list_sSceneName.size())) {
+        eng::log("LoadSceneWithNum: no day scene " + std::to_string(c_iNum));
+        return;
+    }
+    eng::World::current().requestSceneLoad(m_list_sSceneName[static_cast<std::size_t>(c_iNum - 1)]);
+}
+
+void GameManager::LoadSpineSceneWithNum(int c_iNum) {
+    if (c_iNum < 1 || c_iNum > static_cast<int>(m_list_sSpineSceneName.size())) {
+        eng::log("LoadSpineSceneWithNum: no comic scene " + std::to_string(c_iNum));
+        return;
+    }
+    eng::World::current().requestSceneLoad(m_list_sSpineSceneName[static_cast<std::size_t>(c_iNum - 1)]);
+}
+
+void GameManager::GoBackToMenu() {
+    eng::World::current().requestSceneLoad("01_MenuScene");
+}
+void GameManager::GoBackToAboutUS() {
+    eng::World::current().requestSceneLoad("00_TheAboutUsScene");
+}
+void GameManager::GoToEnd() {
+    eng::World::current().requestSceneLoad("00_OpenSceneSpine02");
+}
+void GameManager::GoToEnd02() {
+    eng::World::current().requestSceneLoad("00_OpenSceneSpine03");
+}
+
+ENG_REGISTER(GameManager, Component, t) {
+    t.field("m_list_sSceneName", &GameManager::m_list_sSceneName)
+        .field("m_list_sSpineSceneName", &GameManager::m_list_sSpineSceneName)
+        .field("m_selectedLevel", &GameManager::m_selectedLevel)
+        .field("m_DragState", &GameManager::m_DragState)
+        .field("m_sceneType", &GameManager::m_sceneType)
+        .field("mSceneOfLast", &GameManager::mSceneOfLast);
+}

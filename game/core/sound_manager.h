@@ -1,0 +1,56 @@
+// Every shared sound of the game: one audio source per sound, one operation per sound. Other components play a
+// shared sound through the live instance. A persistent singleton: the first one serves the whole run (its volume
+// and its playing music included), a later copy removes itself.
+#pragma once
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+
+class SoundManager : public eng::Component {
+    ENG_COMPONENT(SoundManager)
+public:
+    static eng::Ref<SoundManager> instance;
+
+    eng::Ref<eng::AudioSource> bmgSource;  // background music, looped
+    eng::Ref<eng::AudioSource> btnSource;
+    eng::Ref<eng::AudioSource> effctmanlaugh;
+    eng::Ref<eng::AudioSource> effctSmokeCat;
+    eng::Ref<eng::AudioSource> effectYouxijiClicked;
+    eng::Ref<eng::AudioSource> effectYouxijiYaoGan;
+    eng::Ref<eng::AudioSource> effectYouxijiBtn;
+    eng::Ref<eng::AudioSource> effectYouxijiMeiZhongJiang;
+    eng::Ref<eng::AudioSource> effectYouxijiZhongJiang;
+    eng::Ref<eng::AudioSource> effectBomb;
+    eng::Ref<eng::AudioSource> effectCatHappy;
+    eng::Ref<eng::AudioSource> effectLieFeng;
+    eng::Ref<eng::AudioSource> effectGameClear;
+    eng::Ref<eng::AudioSource> effectGameLose;
+    eng::Ref<eng::AudioSource> effectEnd;
+    eng::Ref<eng::AudioSource> effectcheer;
+
+    void awake() override;
+
+    bool isMusicOn() const { return true; }
+    void bmgSourcePlay();  // starts the music unless it plays already
+    void stopbmgSourcePlay();
+    void effect_btnSource();
+    void effect_manlaugh();        // one second after the call
+    void effect_catsmoke();        // 0.01 s after the call
+    void effect_youxijiClicked();  // a call while the tick plays is lost
+    void effect_youxijiYaoGan();
+    void effect_YouxijiBtn();
+    void effectYouxiji_MeiZhongJiang();
+    void effectYouxiji_ZhongJiang();
+    void effect_Bomb();
+    void effect_CatHappy();
+    void effect_LieFeng();
+    void effect_Clear();
+    void effect_Lose();
+    void effect_End();
+    void effect_Cheer();
+
+private:
+    // Plays from the start; a playing source starts over.
+    static void play(const eng::Ref<eng::AudioSource>& source);
+    // Each call its own timed sequence, so two calls within the delay both sound, each after its own delay.
+    void playAfter(float seconds, const eng::Ref<eng::AudioSource>& source);
+};

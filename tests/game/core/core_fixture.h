@@ -1,0 +1,34 @@
+// A headless engine over the game's real assets, with helpers the core tests share.
+#pragma once
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/io/assets.h"
+#include "engine/io/kv_store.h"
+#include "engine/scene/scene_files.h"
+#include "tests/support/test_engine.h"
+
+namespace core_test {
+
+class CoreTest : public eng::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        eng::Assets::setRoot(CATDAYS_ASSET_DIR);
+        eng::SceneFiles::clearCache();
+    }
+    eng::KeyValueStore& store() { return engine->store; }
+    // The first scene of the game, started: its managers are awake and have run their start.
+    void loadLogo() {
+        engine->world.requestSceneLoad("00_LogoScene");
+        frames(2);
+    }
+    int countObjects(const std::string& name) {
+        int n = 0;
+        engine->world.forEachObject([&](eng::GameObject* g) { n += g->name == name; });
+        return n;
+    }
+    static bool logged(std::size_t since, const std::string& text) { return eng::Log::containsSince(since, text); }
+};
+
+}  // namespace core_test

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/registry.h"
+#include "engine/scene/scene_files.h"
+#include "engine/scene/world.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_seams.h"
+#include "game/core/sound_manager.h"
+#include "tests/game/core/core_fixture.h"
+
+namespace core_test {
+
+// Stands in for the day shell's camera controller: records what the game flow asks of the overlays.
+class OverlayRecorder : public eng::Component, public DayOverlays {
+    ENG_COMPONENT(OverlayRecorder)
+public:
+    std::vector<std::string> calls;
+    void GameClear() override { calls.push_back("clear"); }
+    void GameLose(int level, int story) override {
+        calls.push_back("lose " + std::to_string(level) + "-" + std::to_string(story));
+    }
+    void setTipText(const std::string& text) override { calls.push_back("tip " + text); }
+    void configImgWindow(int index) override { calls.push_back("window " + std::to_string(index)); }
+};
+ENG_REGISTER(OverlayRecorder, Component, t) {}
+
+namespace {
+
+class GameManagerTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        // Scene loads are recorded, then carried out as usual.
+        engine->world.setSceneLoader([this](eng::World& w, const std::string& name) {
+            loads.push_back(name);
+            return eng::SceneFiles::loadScene(w, name);
+        });
+        loadLogo();
+        loads.clear();
+        gm = GameManager::instance.get();
+        ASSERT_NE(gm, nullptr);
+    }
+    void TearDown() override {
+        DataManager::achieveIndexOfLoseStory = nullptr;
+        CoreTest::TearDown();
+    }
+    OverlayRecorder* dayScene(bool withStaminaButton) {
+        eng::GameObject* cam = engine->world.create("Main Camera");
+        if (withStaminaButton) engine->world.create("BtnAddTiLi");
+        return cam->addComponent<OverlayRecorder>();
+    }
+    std::vector<std::string> loads;
+    GameManager* gm = nullptr;
+};
+
+TEST_F(GameManagerTest, NumberedLoadsPickTheirListEntryAndOnlyDaysSetTheSelectedDay) {
+    gm->m_selectedLevel = 3;
+    gm->LoadSpineSceneWithNum(2);
+    frames(1);
+    EXPECT_EQ(gm->m_selectedLevel, 3);
+    gm->LoadSceneWithNum(7);
+    frames(1);
+    EXPECT_EQ(gm->m_selectedLevel, 7);
+    gm->LoadSceneWithNum(41);
+    gm->LoadSpineSceneWithNum(0);
+    frames(1);
+    gm->GoBackToMenu();
+    frames(1);
+    gm->GoBackToAboutUS();
+    frames(1);
+    gm->GoToEnd();
+    frames(1);
+    gm->GoToEnd02();
+    frames(1);
+    EXPECT_EQ(loads, (std::vector<std::string>{"00_OpenSceneSpine02", "Day07", "01_MenuScene", "00_TheAboutUsScene",
+                                               "00_OpenSceneSpine02", "00_OpenSceneSpine03"}));
+    ASSERT_EQ(gm->m_list_sSceneName.size(), 40u);
+    EXPECT_EQ(gm->m_list_sSceneName.front(), "Day01");
+    EXPECT_EQ(gm->m_list_sSceneName.back(), "Day40");
+    EXPECT_EQ(gm->m_DragState, GameManager::DragState::state_notdragin);
+    EXPECT_EQ(gm->m_sceneType, GameManager::SceneType::scenetype01);
+    EXPECT_EQ(gm->mSceneOfLast, GameManager::SceneOfLast::BackToWhichDayScene);
+}
+
+TEST_F(GameManagerTest, ASecondCopyRemovesItselfAndTheFirstKeepsItsState) {
+    gm->m_selectedLevel = 12;
+    engine->world.requestSceneLoad("00_LogoScene");
+    frames(2);
+    EXPECT_EQ(GameManager::instance.get(), gm);
+    EXPECT_EQ(gm->m_selectedLevel, 12);
+    EXPECT_EQ(countObjects("GameManager"), 1);
+    EXPECT_EQ(countObjects("DataManager"), 1);
+    EXPECT_EQ(countObjects("SoundManager"), 1);
+}
+
+TEST_F(GameManagerTest, ClearRecordsTheDayGrantsStaminaSoundsAndOpensTheOverlay) {
+    struct Case {
+        const char* what;
+        bool dayScene, staminaButton;
+    };
+    for (const Case& c : {Case{"a day scene", true, true}, Case{"no stamina button", true, false},
+                          Case{"no day shell at all", false, false}}) {
+        SCOPED_TRACE(c.what);
+        store().deleteAll();
+        DataManager::instance->InitGame();
+        store().setInt("TiLiNum", 50);
+        SoundManager::instance->effectGameClear->stop();
+        OverlayRecorder* overlays = c.dayScene ? dayScene(c.staminaButton) : nullptr;
+        gm->m_selectedLevel = 4;
+        const auto mark = eng::Log::nextIndex();
+        gm->GameClear();
+        EXPECT_EQ(DataManager::instance->getLevelState(5), "p");
+        EXPECT_EQ(DataManager::instance->getLevelState(4), "np");  // the cleared day itself is left alone
+        EXPECT_EQ(store().getInt("TiLiNum"), 55);
+        EXPECT_TRUE(SoundManager::instance->effectGameClear->isPlaying());
+        EXPECT_TRUE(logged(mark, "result: clear 4"));
+        EXPECT_EQ(engine->world.find("BtnAddTiLi"), nullptr);
+        if (overlays)
+            EXPECT_EQ(overlays->calls, std::vector<std::string>{"clear"});
+        else
+            EXPECT_TRUE(logged(mark, "GameClear: no day overlays in this scene"));
+        engine->world.loadSceneNow("00_LogoScene");  // a fresh scene for the next case
+        frames(1);
+    }
+}
+
+TEST_F(GameManagerTest, LoseUnlocksTheStoryOfTheGivenDayBeforeTheOverlayOpens) {
+    const std::map<std::string, std::string> table{{"3-2", "7"}, {"9-1", "8"}};
+    DataManager::achieveIndexOfLoseStory = [&](const std::string& key) {
+        auto it = table.find(key);
+        return it == table.end() ? std::string("key is null") : it->second;
+    };
+    OverlayRecorder* overlays = dayScene(true);
+    gm->m_selectedLevel = 9;
+    const auto mark = eng::Log::nextIndex();
+    gm->GameLose(3, 2);
+    EXPECT_EQ(DataManager::instance->getAchievementStateByIndex(7), "ul");
+    EXPECT_EQ(DataManager::instance->getAchievementStateByIndex(8), "l");
+    EXPECT_EQ(overlays->calls, (std::vector<std::string>{"window 7", "lose 3-2"}));
+    EXPECT_TRUE(SoundManager::instance->effectGameLose->isPlaying());
+    EXPECT_TRUE(logged(mark, "result: lose 3-2"));
+    EXPECT_EQ(engine->world.find("BtnAddTiLi"), nullptr);
+    EXPECT_EQ(store().getInt("TiLiNum"), 100);  // a loss costs nothing here
+
+    // A story the table lacks unlocks nothing, and the day still ends.
+    overlays->calls.clear();
+    gm->GameLose(5, 9);
+    EXPECT_EQ(overlays->calls, std::vector<std::string>{"lose 5-9"});
+    EXPECT_TRUE(logged(mark, "no achievement for lose story 5-9"));
+    EXPECT_TRUE(logged(mark, "result: lose 5-9"));
+}
+
+TEST_F(GameManagerTest, TipsAndThePictureWindowGoToTheOverlays) {
+    OverlayRecorder* overlays = dayScene(false);
+    gm->GameTips("小猫在柜子上");
+    gm->configImgWindow(12);
+    EXPECT_EQ(overlays->calls, (std::vector<std::string>{"tip 小猫在柜子上", "window 12"}));
+}
+
+TEST_F(GameManagerTest, FindInParentsLooksUpwardsFromTheObject) {
+    eng::GameObject* root = engine->world.create("root");
+    eng::GameObject* mid = engine->world.create("mid", root->transform());
+    eng::GameObject* leaf = engine->world.create("leaf", mid->transform());
+    auto* atRoot = root->addComponent<OverlayRecorder>();
+    EXPECT_EQ(GameManager::FindInParents<OverlayRecorder>(leaf), atRoot);
+    auto* atMid = mid->addComponent<OverlayRecorder>();
+    EXPECT_EQ(GameManager::FindInParents<OverlayRecorder>(leaf), atMid);
+    EXPECT_EQ(GameManager::FindInParents<OverlayRecorder>(nullptr), nullptr);
+    EXPECT_EQ(GameManager::FindInParents<SoundManager>(leaf), nullptr);
+}
+
+}  // namespace
+}  // namespace core_test
