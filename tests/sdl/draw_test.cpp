@@ -108,7 +108,9 @@ TEST(Drawing, RealWindowUnderXvfb) {
     if (SdlDrawer::findFont().empty()) GTEST_SKIP() << "no CJK font installed";
     const std::string out = (std::filesystem::temp_directory_path() / "catdays-draw-window.png").string();
     std::filesystem::remove(out);
-    const std::string cmd = std::string("CATDAYS_ASSETS='") + CATDAYS_TEST_ASSETS +
+    // Leak checking stays off for this one process: the X, D-Bus and GL libraries under a real window keep
+    // allocations of their own until exit. The same drawing code runs with leak checking in the off-screen test.
+    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 CATDAYS_ASSETS='") + CATDAYS_TEST_ASSETS +
                             "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' '" CATDAYS_BIN
                             "' --scene draw_test --frames 10 --size 450x800 --renderer software --screenshot '" +
                             out + "' >/dev/null 2>&1";
