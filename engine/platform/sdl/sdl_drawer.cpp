@@ -14,13 +14,8 @@
 namespace eng {
 namespace {
 constexpr std::size_t kMaxTexts = 512;
-
-// Sizes grow in steps of a quarter octave, so a tweened scale re-rasterises a picture only a few times.
-int sizeStep(float px) {
-    if (px <= 8) return 8;
-    const float steps = std::ceil(std::log2(px) * 4.0f);
-    return static_cast<int>(std::ceil(std::exp2(steps / 4.0f)));
-}
+constexpr int kRastersPerFrame = 4;
+constexpr std::size_t kKeepTextures = 256;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
@@ -67,14 +62,41 @@ TTF_Font* SdlDrawer::font(int px, bool bold) {
     return f;
 }
 
-SDL_Texture* SdlDrawer::pictureTexture(const Picture& p, int w, int h, bool grey) {
+const SdlDrawer::Tex* SdlDrawer::pictureTexture(const Picture& p, int w, int h, bool grey) {
     key_.assign(p.path);
     key_ += '@';
     key_ += std::to_string(w);
     key_ += 'x';
     key_ += std::to_string(h);
     if (grey) key_ += 'g';
-    if (auto it = textures_.find(key_); it != textures_.end()) return it->second.tex;
+    if (auto it = textures_.find(key_); it != textures_.end()) {
+        it->second.used = frame_;
+        return &it->second;
+    }
+    auto& known = sizes_[&p];
+    if (rastersThisFrame_ >= kRastersPerFrame && !known.empty()) {
+        // Over budget: the nearest size this picture already has, scaled.
+        Tex* best = nullptr;
+        for (const std::string& k : known) {
+            auto it = textures_.find(k);
+            if (it == textures_.end() || !it->second.tex || (k.back() == 'g') != grey) continue;
+            if (!best || std::abs(it->second.w - w) < std::abs(best->w - w)) best = &it->second;
+        }
+        if (best) {
+            best->used = frame_;
+            return best;
+        }
+    }
+    ++rastersThisFrame_;
+    const std::string key = key_;
+    Tex t = rasterise(p, w, h, grey);
+    t.used = frame_;
+    known.push_back(key);
+    return &(textures_[key] = t);
+}
+
+SdlDrawer::Tex SdlDrawer::rasterise(const Picture& p, int w, int h, bool grey) {
+    Tex out{nullptr, w, h, SDL_Rect{0, 0, w, h}};
     SDL_Texture* tex = nullptr;
     const std::string file = Assets::path(p.path);
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -100,14 +122,53 @@ SDL_Texture* SdlDrawer::pictureTexture(const Picture& p, int w, int h, bool grey
             SDL_UnlockSurface(rgba);
         }
         if (rgba) {
-            tex = SDL_CreateTextureFromSurface(r_, rgba);
+            // Pictures carry wide transparent margins (room for a pose); blending them costs as much as drawing.
+            SDL_LockSurface(rgba);
+            int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+            for (int y = 0; y < rgba->h; ++y) {
+                const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x)
+                    if (row[x * 4 + 3]) {
+                        x0 = std::min(x0, x), x1 = std::max(x1, x);
+                        y0 = std::min(y0, y), y1 = std::max(y1, y);
+                    }
+            }
+            SDL_UnlockSurface(rgba);
+            if (x1 >= x0 && y1 >= y0) {
+                out.part = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+                out.w = rgba->w;
+                out.h = rgba->h;
+                SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, out.part.w, out.part.h, 32, SDL_PIXELFORMAT_RGBA32);
+                if (cut) {
+                    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+                    SDL_BlitSurface(rgba, &out.part, cut, nullptr);
+                    tex = SDL_CreateTextureFromSurface(r_, cut);
+                    SDL_FreeSurface(cut);
+                }
+            } else {
+                out.part = {0, 0, 0, 0};  // fully transparent: nothing to draw
+            }
             SDL_FreeSurface(rgba);
         }
     }
-    if (!tex) log("picture could not be drawn: " + p.path);
-    else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures_[key_] = {tex, w, h};
-    return tex;
+    if (!tex && out.part.w > 0) log("picture could not be drawn: " + p.path);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    out.tex = tex;
+    return out;
+}
+
+void SdlDrawer::trim() {
+    // Sizes not drawn for a while (a finished scale tween's steps, a left scene's pictures) give their memory back.
+    if (textures_.size() < kKeepTextures) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.used > 300) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [pic, keys] : sizes_) std::erase_if(keys, [&](const std::string& k) { return !textures_.count(k); });
 }
 
 SDL_Texture* SdlDrawer::textTexture(const std::string& text, int px, bool bold, int wrap, int align, int& tw, int& th) {
@@ -146,12 +207,15 @@ SDL_Texture* SdlDrawer::textTexture(const std::string& text, int px, bool bold, 
         }
         textOrder_.pop_front();
     }
-    texts_[key_] = {tex, tw, th};
+    texts_[key_] = {tex, tw, th, SDL_Rect{0, 0, tw, th}, 0};
     textOrder_.push_back(key_);
     return tex;
 }
 
 void SdlDrawer::draw(const DrawList& list, SDL_Rect vp) {
+    ++frame_;
+    rastersThisFrame_ = 0;
+    trim();
     SDL_SetRenderDrawColor(r_, byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
     SDL_RenderFillRect(r_, &vp);
     for (const DrawItem& d : list.items) {
@@ -162,14 +226,29 @@ void SdlDrawer::draw(const DrawList& list, SDL_Rect vp) {
             static_cast<SDL_RendererFlip>((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0));
         switch (d.kind) {
             case DrawItem::Kind::Picture: {
-                const int w = sizeStep(d.size.x);
-                const int h = std::max(1, static_cast<int>(std::lround(w * d.size.y / std::max(d.size.x, 0.001f))));
-                SDL_Texture* t = pictureTexture(*d.picture, w, h, d.grey);
-                if (!t) break;
+                const int w = std::max(1, static_cast<int>(std::lround(d.size.x)));
+                const int h = std::max(1, static_cast<int>(std::lround(d.size.y)));
+                const Tex* tx = pictureTexture(*d.picture, w, h, d.grey);
+                if (!tx || !tx->tex) break;
+                SDL_Texture* t = tx->tex;
                 SDL_SetTextureColorMod(t, byte(d.color.r), byte(d.color.g), byte(d.color.b));
                 SDL_SetTextureAlphaMod(t, byte(d.color.a));
-                const SDL_FRect dst{cx - d.size.x / 2, cy - d.size.y / 2, d.size.x, d.size.y};
-                SDL_RenderCopyExF(r_, t, nullptr, &dst, -d.angle, nullptr, flip);
+                // The texture holds tx->part of a tx->w × tx->h picture shown at d.size; a flip mirrors the part's
+                // place, and a turn goes round the whole picture's centre.
+                const float kx = d.size.x / static_cast<float>(tx->w), ky = d.size.y / static_cast<float>(tx->h);
+                const float px = static_cast<float>(d.flipX ? tx->w - tx->part.x - tx->part.w : tx->part.x);
+                const float py = static_cast<float>(d.flipY ? tx->h - tx->part.y - tx->part.h : tx->part.y);
+                const float left = cx - d.size.x / 2, top = cy - d.size.y / 2;
+                if (d.angle == 0 && flip == SDL_FLIP_NONE && w == tx->w && h == tx->h) {
+                    // Whole pixels, no turn: the renderer's plain copy, without resampling.
+                    const SDL_Rect dst{static_cast<int>(std::lround(left)) + tx->part.x,
+                                       static_cast<int>(std::lround(top)) + tx->part.y, tx->part.w, tx->part.h};
+                    SDL_RenderCopy(r_, t, nullptr, &dst);
+                } else {
+                    const SDL_FRect dst{left + px * kx, top + py * ky, tx->part.w * kx, tx->part.h * ky};
+                    const SDL_FPoint centre{cx - dst.x, cy - dst.y};
+                    SDL_RenderCopyExF(r_, t, nullptr, &dst, -d.angle, &centre, flip);
+                }
                 break;
             }
             case DrawItem::Kind::Fill: {

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <list>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
@@ -25,16 +27,27 @@ public:
     std::size_t textureCount() const { return textures_.size() + texts_.size(); }
 
 private:
-    SDL_Texture* pictureTexture(const Picture& p, int w, int h, bool grey);
+    struct Tex {
+        SDL_Texture* tex;
+        int w, h;                // the picture's full size at this rasterisation
+        SDL_Rect part;           // the part the texture holds: the picture without its transparent margins
+        std::uint64_t used = 0;  // frame of last use
+    };
+    // The texture of a picture at exactly w × h pixels, so it is copied without scaling. A picture whose size keeps
+    // changing (a scale tween) gets a new rasterisation only a few times a frame; in between, the nearest size it
+    // already has is scaled.
+    const Tex* pictureTexture(const Picture& p, int w, int h, bool grey);
+    Tex rasterise(const Picture& p, int w, int h, bool grey);
+    void trim();
     SDL_Texture* textTexture(const std::string& text, int px, bool bold, int wrap, int align, int& tw, int& th);
     TTF_Font* font(int px, bool bold);
 
     SDL_Renderer* r_;
-    struct Tex {
-        SDL_Texture* tex;
-        int w, h;
-    };
     std::unordered_map<std::string, Tex> textures_;
+    // The sizes each picture has been rasterised at, for the nearest-size fallback.
+    std::unordered_map<const Picture*, std::vector<std::string>> sizes_;
+    std::uint64_t frame_ = 0;
+    int rastersThisFrame_ = 0;
     std::unordered_map<std::string, Tex> texts_;
     std::list<std::string> textOrder_;  // oldest first, for trimming
     std::unordered_map<int, TTF_Font*> fonts_;
