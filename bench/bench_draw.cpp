@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/scene/scene_files.h"
 #include "engine/platform/sdl/sdl_drawer.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/render/camera.h"
@@ -62,6 +63,29 @@ void BM_DrawFrameSoftware(benchmark::State& st) {
     SDL_FreeSurface(s);
 }
 BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The peers' workload (the scene bench_peers): 60 sprites of 64 × 64 pixels, 40 labels, 10 sprites moving and turning.
+// A whole frame: the scene's update, then drawing with the software renderer.
+void BM_DrawPeersSceneSoftware(benchmark::State& st) {
+    Log::toStderr(false);
+    Engine e(std::make_unique<HeadlessBackend>(Vec2{450, 800}));
+    e.world.loadSceneNow("bench_peers");
+    e.step();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    SdlDrawer drawer(r);
+    DrawList list;
+    for (auto _ : st) {
+        e.step();
+        buildDrawList(list);
+        drawer.draw(list, SDL_Rect{0, 0, 450, 800});
+        SDL_RenderPresent(r);
+    }
+    st.counters["items"] = static_cast<double>(list.items.size());
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+}
+BENCHMARK(BM_DrawPeersSceneSoftware)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

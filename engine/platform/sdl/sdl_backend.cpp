@@ -41,7 +41,11 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const bool software = opt.renderer == "software";
     if (!opt.renderer.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, opt.renderer.c_str());
+    // Drawing in software, the window's pixels go straight to the X server; without this SDL would start an
+    // OpenGL context just to show them, which costs a third of a second at start-up on a machine without a GPU.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->window_ = SDL_CreateWindow("Cat Days", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -51,7 +55,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     }
     SDL_SetWindowMinimumSize(b->window_, 180, 320);
     const Uint32 vs = opt.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vs);
+    if (!software) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vs);
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) {
         error = SDL_GetError();
