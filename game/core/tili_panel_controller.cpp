@@ -58,7 +58,9 @@ void TiLiPanelController::ProcessTiLiChanged(int changedValue) {
 
 void TiLiPanelController::playAddTiLiEffect(int changedNum) {
     if (!mTiliChangeNum || changedNum == 0) return;
-    mTiliChangeNum->setText((changedNum > 0 ? "+" : "-") + std::to_string(std::llabs(changedNum)));
+    std::string text(1, changedNum > 0 ? '+' : '-');  // built in two steps: GCC 12 warns wrongly on "+" + string
+    text += std::to_string(std::llabs(changedNum));
+    mTiliChangeNum->setText(text);
     if (mEffectAnimation) mEffectAnimation->play();
 }
 
