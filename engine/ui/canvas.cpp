@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_object.h"
@@ -86,4 +87,24 @@ ENG_REGISTER(Canvas, Component, t) {
         .field("worldCamera", &Canvas::worldCamera);
 }
 
+}  // namespace eng
+
+namespace eng {
+bool screenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen, const Camera* camera, Vec3& out) {
+    if (!rect || !camera) return false;
+    const Ray ray = camera->screenPointToRay(screen);
+    const Mat4 m = rect->localToWorld();
+    const Vec3 origin = m.translation();
+    Vec3 n = m.transformVector({0, 0, 1});
+    const float len = n.length();
+    if (len <= 0) return false;
+    n = n * (1.0f / len);
+    const float denom = n.x * ray.direction.x + n.y * ray.direction.y + n.z * ray.direction.z;
+    if (std::fabs(denom) < 1e-4f) return false;  // edge-on (to a hundredth of a degree)
+    const Vec3 d = origin - ray.origin;
+    const float t = (n.x * d.x + n.y * d.y + n.z * d.z) / denom;
+    if (t < 0) return false;
+    out = ray.origin + ray.direction * t;
+    return true;
+}
 }  // namespace eng

@@ -35,3 +35,9 @@ public:
 };
 
 }  // namespace eng
+
+namespace eng {
+// Where the ray from `camera` through a screen point meets the plane of a UI rectangle (its world position and
+// facing). False when the plane is seen edge-on or behind the camera.
+bool screenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen, const Camera* camera, Vec3& out);
+}  // namespace eng

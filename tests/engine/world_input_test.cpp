@@ -122,6 +122,22 @@ TEST_F(WorldInputTest, TapRayHitsTheNearestColliderOnTheAskedLayerOnly) {
     EXPECT_EQ(hit.collider->gameObject(), turned);
 }
 
+TEST_F(WorldInputTest, ScreenPointsProjectOntoARectanglesPlane) {
+    GameObject* g = panel("Plane", {100, -200}, {200, 200});
+    frames(1);
+    auto* rt = static_cast<RectTransform*>(g->transform());
+    const Vec2 screen = canvas->worldToScreen(g->transform()->position()) + Vec2{20, -10};
+    Vec3 w;
+    ASSERT_TRUE(screenPointToWorldPointInRectangle(rt, screen, cam, w));
+    EXPECT_NEAR(w.z, g->transform()->position().z, 1e-4);
+    const Vec2 back = canvas->worldToScreen(w);
+    EXPECT_NEAR(back.x, screen.x, 0.01f);
+    EXPECT_NEAR(back.y, screen.y, 0.01f);
+    // A plane seen edge-on cannot be hit.
+    rt->setLocalEulerAngles({0, 90, 0});
+    EXPECT_FALSE(screenPointToWorldPointInRectangle(rt, screen, cam, w));
+}
+
 TEST_F(WorldInputTest, TriggerHearsOfEveryOverlapEveryPhysicsStage) {
     GameObject* item = box("Imageitem06Jiandao_1", {0, 0, 0}, {1, 1, 1});
     item->getComponent<BoxCollider>()->isTrigger = true;
