@@ -12,7 +12,7 @@ else
 endif
 ARGS ?=
 
-.PHONY: setup build play test bench clean
+.PHONY: setup build play test bench fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -32,5 +32,21 @@ bench: setup
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || true; done
 
+# Fuzzing with libFuzzer (clang): each target for FUZZ_SECONDS (default 60). New inputs go to build-fuzz/corpus/;
+# a crash leaves its input in build-fuzz/ and stops the run.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := kv_store sprite_set asset_headers scene save_lists text_table script
+fuzz:
+	@WITH_FUZZ=1 bash scripts/setup.sh
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCATDAYS_FUZZ=ON -DCATDAYS_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  (cd build-fuzz && ./tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    corpus/$$t ../tests/fuzz/corpus/$$t) || exit 1; \
+	done
+
 clean:
-	rm -rf build build-san build-bench
+	rm -rf build build-san build-bench build-fuzz

@@ -1,0 +1,26 @@
+// The three JSON lists of the save: any stored text reads as a full list, and a list written back reads the same.
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "game/core/save_lists.h"
+#include "tests/fuzz/fuzz.h"
+
+namespace {
+dataLevel level(int i) { return {std::to_string(i + 1), i == 0 || i == 20 ? "p" : "np"}; }
+dataTips tips(int i) { return {std::to_string(i + 1), 3}; }
+dataAchievement ach(int i) { return {std::to_string(i + 1), "l"}; }
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kFuzzMax) return 0;
+    eng::Log::toStderr(false);
+    const std::string text = fuzzText(data, size);
+    auto l = parseLevelList(text, "k_ld", 40, level);
+    auto t = parseTipsList(text, "key_helpTipsTimes", 40, tips);
+    auto a = parseAchievementList(text, "k_a", 50, ach);
+    if (l.size() < 40 || t.size() < 40 || a.size() < 50) std::abort();
+    if (toJson(parseLevelList(toJson(l), "k_ld", 40, level)) != toJson(l)) std::abort();
+    if (toJson(parseTipsList(toJson(t), "key_helpTipsTimes", 40, tips)) != toJson(t)) std::abort();
+    if (toJson(parseAchievementList(toJson(a), "k_a", 50, ach)) != toJson(a)) std::abort();
+    return 0;
+}
