@@ -12,7 +12,7 @@ else
 endif
 ARGS ?=
 
-.PHONY: setup build play test bench fuzz clean
+.PHONY: setup build play test bench fuzz monkey clean
 
 setup:
 	@bash scripts/setup.sh
@@ -47,6 +47,12 @@ fuzz:
 	  (cd build-fuzz && ./tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	    corpus/$$t ../tests/fuzz/corpus/$$t) || exit 1; \
 	done
+
+# The monkey on every day scene for MONKEY_SECONDS of game time each (default an hour), MONKEY_SEEDS seeds.
+MONKEY_SECONDS ?= 3600
+MONKEY_SEEDS ?= 1 2 3
+monkey: build
+	@for s in $(MONKEY_SEEDS); do ./$(BUILD)/app/catdays --monkey $(MONKEY_SECONDS) --seed $$s --log $(BUILD)/monkey-$$s.log || exit 1; done
 
 clean:
 	rm -rf build build-san build-bench build-fuzz

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "app/game_glue.h"
+#include "app/monkey.h"
 #include "app/recorder.h"
 #include "app/runner.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/io/assets.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/platform/sdl/sdl_paths.h"
 #include "engine/runtime/engine.h"
@@ -39,6 +41,9 @@ const char* kHelp =
     "  --size WxH            window: initial size in points (default 450x800)\n"
     "  --screenshot FILE     on exit, save the last frame as a PNG (window, or headless off-screen)\n"
     "  --stats               on exit, print frames and first/last present times on standard output\n"
+    "  --monkey SECONDS      headless: play the --scene (or every day scene) with random input for SECONDS of game\n"
+    "                        time each; exit 1 on an engine error, a missing clip or a soft-lock, writing the\n"
+    "                        play script that reproduces it (--reproduce FILE, default monkey-SCENE-SEED.txt)\n"
     "  --help                this text\n";
 
 struct Options {
@@ -46,6 +51,9 @@ struct Options {
     std::string script, scene = "00_LogoScene", saveDir, logFile, record, renderer, screenshot;
     std::optional<unsigned long long> seed;
     long frames = -1;
+    double monkey = -1;
+    std::string reproduce;
+    bool sceneGiven = false;
     bool stats = false;
     int width = 450, height = 800;
 };
@@ -73,6 +81,15 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             if (!value(o.script)) return false;
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
+            o.sceneGiven = true;
+        } else if (a == "--reproduce") {
+            if (!value(o.reproduce)) return false;
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.monkey = std::strtod(v.c_str(), &end);
+            if (!end || *end || !(o.monkey > 0)) return error = "--monkey needs a number of seconds", false;
+            o.headless = true;
         } else if (a == "--save-dir") {
             if (!value(o.saveDir)) return false;
         } else if (a == "--log") {
@@ -122,6 +139,47 @@ void openStore(eng::Engine& engine, const std::string& dir) {
     else eng::log("save: no save folder; progress is kept in memory only");
 }
 
+constexpr double kSeededEpoch = 1767225600;  // 2026-01-01 00:00 UTC
+
+// The monkey on one scene, or on every day scene there is.
+int runMonkey(const Options& o) {
+    std::vector<std::string> scenes;
+    if (o.sceneGiven) {
+        scenes.push_back(o.scene);
+    } else {
+        for (int d = 1; d <= 40; ++d) {
+            char name[8];
+            std::snprintf(name, sizeof name, "Day%02d", d);
+            if (std::filesystem::exists(eng::Assets::path(std::string("scenes/") + name + ".json"))) scenes.push_back(name);
+        }
+    }
+    int rc = 0;
+    for (const std::string& scene : scenes) {
+        eng::Random::seed(o.seed.value_or(1));
+        eng::Time::useVirtualUtc(true, kSeededEpoch);
+        auto backendPtr = std::make_unique<eng::OffscreenBackend>();
+        eng::OffscreenBackend& backend = *backendPtr;
+        eng::Engine engine(std::move(backendPtr));
+        openStore(engine, o.saveDir);
+        catdays::watchResults();
+        catdays::MonkeyOptions mo;
+        mo.seconds = o.monkey;
+        mo.seed = o.seed.value_or(1);
+        mo.scene = scene;
+        mo.reproduce = !o.reproduce.empty() ? o.reproduce : "monkey-" + scene + "-" + std::to_string(mo.seed) + ".txt";
+        int day = 0;
+        if (std::sscanf(scene.c_str(), "Day%d", &day) == 1 && scene.size() == 5) {
+            mo.dayScene = true;
+            mo.day = day;
+        }
+        mo.dayLoader = catdays::dayLoader();
+        catdays::Monkey monkey(engine, backend, mo);
+        if (monkey.run() != 0) rc = 1;
+    }
+    if (scenes.empty()) std::fprintf(stderr, "catdays: no scene for the monkey\n");
+    return scenes.empty() ? 1 : rc;
+}
+
 int runHeadless(const Options& o) {
     std::vector<catdays::ScriptLine> lines;
     if (!o.script.empty()) {
@@ -138,9 +196,11 @@ int runHeadless(const Options& o) {
             return 1;
         }
     }
+    if (o.monkey > 0) return runMonkey(o);
     auto backendPtr = std::make_unique<eng::OffscreenBackend>();
     eng::OffscreenBackend& backend = *backendPtr;
-    eng::Time::useVirtualUtc(true, 0);
+    // A seeded run starts its clock on a fixed date, so that names made of the time come out the same.
+    eng::Time::useVirtualUtc(true, o.seed ? kSeededEpoch : 0);
     eng::Engine engine(std::move(backendPtr));
     openStore(engine, o.saveDir);
     catdays::watchResults();

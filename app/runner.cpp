@@ -54,7 +54,9 @@ const Shape kShapes[] = {{"wait", 1, 1},   {"load", 1, 1},      {"day", 1, 1},  
 
 void watchResults() {
     World::current().onSceneLoaded = [](const std::string&) { g_lastResult = "none"; };
-    Log::setOnLine([](std::string_view line) {
+    static int observer = 0;
+    if (observer) Log::removeObserver(observer);
+    observer = Log::addObserver([](std::string_view line) {
         if (line.rfind("result: ", 0) == 0) g_lastResult = std::string(line.substr(8));
     });
 }
@@ -349,7 +351,8 @@ int ScriptRunner::run(const std::vector<ScriptLine>& lines, const std::string& s
     for (const ScriptLine& l : lines) {
         std::string found;
         if (!exec(l, found)) {
-            std::fprintf(stderr, "%s:%d: failed: %s\n  found: %s\n", scriptName.c_str(), l.number, l.text.c_str(),
+            if (!quiet)
+                std::fprintf(stderr, "%s:%d: failed: %s\n  found: %s\n", scriptName.c_str(), l.number, l.text.c_str(),
                          found.c_str());
             return 1;
         }

@@ -33,6 +33,7 @@ public:
     int run(const std::vector<ScriptLine>& lines, const std::string& scriptName);
     // How `day N` loads a day (the game supplies it); without one, the scene "DayNN" is loaded.
     std::function<void(int)> dayLoader;
+    bool quiet = false;  // no failure report on standard error (the monkey's own use)
 
 private:
     bool exec(const ScriptLine& l, std::string& found);

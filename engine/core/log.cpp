@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -9,7 +10,8 @@ std::deque<std::string> g_lines;
 std::size_t g_first = 0;
 bool g_stderr = true;
 std::FILE* g_file = nullptr;
-void (*g_onLine)(std::string_view) = nullptr;
+std::vector<std::pair<int, std::function<void(std::string_view)>>> g_observers;
+int g_nextObserver = 1;
 }  // namespace
 
 void Log::write(std::string_view line) {
@@ -23,7 +25,7 @@ void Log::write(std::string_view line) {
         g_lines.pop_front();
         ++g_first;
     }
-    if (g_onLine) g_onLine(line);
+    for (std::size_t i = 0; i < g_observers.size(); ++i) g_observers[i].second(line);
 }
 
 bool Log::toFile(const std::string& path) {
@@ -46,6 +48,12 @@ void Log::clear() {
     g_first += g_lines.size();
     g_lines.clear();
 }
-void Log::setOnLine(void (*fn)(std::string_view)) { g_onLine = fn; }
+int Log::addObserver(std::function<void(std::string_view)> fn) {
+    g_observers.push_back({g_nextObserver, std::move(fn)});
+    return g_nextObserver++;
+}
+void Log::removeObserver(int id) {
+    std::erase_if(g_observers, [id](const auto& o) { return o.first == id; });
+}
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,9 @@ public:
     static const std::deque<std::string>& lines();
     static std::size_t firstIndex();  // number of lines().front()
     static void clear();
-    static void setOnLine(void (*fn)(std::string_view));  // observer (the monkey watches for errors)
+    // Observers of every line (the runner reads day results from it, the monkey watches for errors).
+    static int addObserver(std::function<void(std::string_view)> fn);
+    static void removeObserver(int id);
 };
 
 inline void log(std::string_view line) { Log::write(line); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/scene/game_object.h"
 
 namespace eng {
 namespace {
@@ -26,7 +27,7 @@ Timers& Timers::current() {
 
 void Timers::after(double seconds, const Object* owner, std::function<void()> fn) {
     pending_.push_back({Time::time() + std::max(0.0, seconds), next_++, owner ? owner->life() : nullptr,
-                        owner != nullptr, std::move(fn)});
+                        owner != nullptr, owner, std::move(fn)});
 }
 
 void Timers::update(double now) {
@@ -46,6 +47,15 @@ void Timers::update(double now) {
               [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (Entry& e : due)
         if (!e.owned || (e.owner && e.owner->alive)) e.fn();
+}
+
+std::size_t Timers::pendingInScene() const {
+    return static_cast<std::size_t>(std::count_if(pending_.begin(), pending_.end(), [](const Entry& e) {
+        if (!e.owned || !(e.owner && e.owner->alive)) return false;
+        const GameObject* g = dynamic_cast<const GameObject*>(e.ownerObject);
+        if (const auto* c = dynamic_cast<const Component*>(e.ownerObject)) g = c->gameObject();
+        return g && !g->persistent();
+    }));
 }
 
 std::size_t Timers::pendingCount() const {

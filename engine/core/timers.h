@@ -21,6 +21,8 @@ public:
     void update(double now);
     void clear() { pending_.clear(); }
     std::size_t pendingCount() const;  // calls whose owner still lives
+    // Pending calls owned by objects of the loaded scene (not the persistent managers' clocks).
+    std::size_t pendingInScene() const;
 
 private:
     struct Entry {
@@ -28,6 +30,7 @@ private:
         std::uint64_t order;
         std::shared_ptr<Life> owner;
         bool owned;
+        const Object* ownerObject;  // identity only; read while `owner` says it lives
         std::function<void()> fn;
     };
     std::vector<Entry> pending_;

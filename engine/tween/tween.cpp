@@ -15,9 +15,11 @@ TweenManager* g_manager = nullptr;
 Tween& Tween::setOwner(GameObject* owner) {
     if (owner) {
         owner_ = owner->life();
+        ownerObject_ = owner;
         hasOwner_ = true;
     } else {
         owner_.reset();
+        ownerObject_ = nullptr;
         hasOwner_ = false;
     }
     return *this;
@@ -267,6 +269,12 @@ void TweenManager::killAll(bool complete) {
         if (tweens_[i]) tweens_[i]->kill(complete);
     if (!updating_)
         std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !t || t->killed_ || t->finished_; });
+}
+
+std::size_t TweenManager::activeInScene() const {
+    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
+        return t && t->isActive() && t->hasOwner_ && t->ownerAlive() && !t->ownerObject_->persistent();
+    }));
 }
 
 std::size_t TweenManager::activeCount() const {

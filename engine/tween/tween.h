@@ -88,6 +88,7 @@ private:
     LoopType loopType_ = LoopType::Restart;
     std::function<void()> onComplete_;
     std::shared_ptr<Life> owner_;
+    const GameObject* ownerObject_ = nullptr;  // identity only; read while owner_ says it lives
     bool hasOwner_ = false;
     double position_ = 0;
     bool begun_ = false;
@@ -201,6 +202,8 @@ public:
     void update(double dt);
     void killAll(bool complete = false);
     std::size_t activeCount() const;
+    // Running tweens owned by objects of the loaded scene (not the persistent managers).
+    std::size_t activeInScene() const;
 
 private:
     std::vector<std::unique_ptr<Tween>> tweens_;
