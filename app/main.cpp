@@ -39,6 +39,7 @@ const char* kHelp =
     "  --record FILE         window: write the player's taps, drags, pans and waits as a play script\n"
     "  --renderer NAME       window: SDL render driver (software, opengl, opengles2, …)\n"
     "  --size WxH            window: initial size in points (default 450x800)\n"
+    "  --unpaced             window: no vsync and no frame pacing (for measuring)\n"
     "  --screenshot FILE     on exit, save the last frame as a PNG (window, or headless off-screen)\n"
     "  --stats               on exit, print frames and first/last present times on standard output\n"
     "  --monkey SECONDS      headless: play the --scene (or every day scene) with random input for SECONDS of game\n"
@@ -55,6 +56,7 @@ struct Options {
     std::string reproduce;
     bool sceneGiven = false;
     bool stats = false;
+    bool unpaced = false;
     int width = 450, height = 800;
 };
 
@@ -77,6 +79,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             o.headless = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--unpaced") {
+            o.unpaced = true;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
         } else if (a == "--scene") {
@@ -230,6 +234,7 @@ int runWindow(const Options& o) {
     wo.width = o.width;
     wo.height = o.height;
     wo.renderer = o.renderer;
+    wo.vsync = !o.unpaced;
     std::string error;
     auto backend = eng::SdlBackend::open(wo, error);
     if (!backend) {

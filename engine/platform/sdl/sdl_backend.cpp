@@ -66,6 +66,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
         b->rendererName_ = info.name;
         b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
+    b->paced_ = opt.vsync;
     IMG_Init(IMG_INIT_PNG);
     b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_);
     b->audio_ = std::make_unique<SdlAudio>();
@@ -158,7 +159,7 @@ bool SdlBackend::render(World&) {
     const double now = unixMs();
     if (presented_++ == 0) firstPresentMs_ = now;
     lastPresentMs_ = now;
-    if (!vsync_) {
+    if (!vsync_ && paced_) {
         // Without vsync, keep to 60 frames a second ourselves.
         const Uint64 freq = SDL_GetPerformanceFrequency();
         const Uint64 frame = freq / 60;

@@ -17,7 +17,7 @@ namespace eng {
 struct WindowOptions {
     int width = 450, height = 800;
     std::string renderer;  // "", "software", "opengl", … (SDL's names); empty: the best available
-    bool vsync = true;
+    bool vsync = true;  // off: no vsync and no pacing of our own (frames as fast as the machine draws them)
 };
 
 class SdlBackend : public Backend {
@@ -49,6 +49,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::string rendererName_;
     bool vsync_ = false;
+    bool paced_ = true;
     DrawList list_;
     std::uint64_t presented_ = 0;
     double firstPresentMs_ = 0, lastPresentMs_ = 0;
