@@ -278,6 +278,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "catdays: %s\n", error.c_str());
         return 2;
     }
+    // The peers' benchmark harness asks for a picture of the last frame this way.
+    if (const char* shot = std::getenv("PEER_SHOT"); shot && *shot && o.screenshot.empty()) o.screenshot = shot;
     if (!o.logFile.empty() && !eng::Log::toFile(o.logFile)) {
         std::fprintf(stderr, "catdays: cannot write the log file %s\n", o.logFile.c_str());
         return 2;

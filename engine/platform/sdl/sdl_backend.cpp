@@ -152,9 +152,14 @@ void SdlBackend::pollEvents(FrameEvents& out) {
 
 bool SdlBackend::render(World&) {
     buildDrawList(list_);
-    SDL_SetRenderDrawColor(renderer_, 40, 32, 28, 255);  // the bars beside a wide window
-    SDL_RenderClear(renderer_);
-    drawer_->draw(list_, viewport());
+    const SDL_Rect vp = viewport();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (vp.w != ow || vp.h != oh) {
+        SDL_SetRenderDrawColor(renderer_, 40, 32, 28, 255);  // the bars beside a wide window
+        SDL_RenderClear(renderer_);
+    }
+    drawer_->draw(list_, vp);  // fills the game's area with the background first
     SDL_RenderPresent(renderer_);
     const double now = unixMs();
     if (presented_++ == 0) firstPresentMs_ = now;
