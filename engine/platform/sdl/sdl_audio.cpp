@@ -8,15 +8,21 @@
 
 namespace eng {
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() = default;
+
+// The device opens when the first sound is asked for: a scene without sounds never pays for it.
+bool SdlAudio::ensureOpen() {
+    if (tried_) return open_;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log(std::string("audio: no audio device (") + SDL_GetError() + "); the game runs silent");
-        return;
+        return false;
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(32);
     channelVoice_.assign(32, -1);
     open_ = true;
+    return true;
 }
 
 SdlAudio::~SdlAudio() {
@@ -29,7 +35,7 @@ SdlAudio::~SdlAudio() {
 }
 
 int SdlAudio::loadClip(const std::string& name) {
-    if (!open_) return quiet_.loadClip(name);
+    if (!ensureOpen()) return quiet_.loadClip(name);
     if (auto it = byName_.find(name); it != byName_.end()) return it->second;
     int id = -1;
     const std::string file = findClipFile(name);

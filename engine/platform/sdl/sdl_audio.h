@@ -25,7 +25,9 @@ public:
     bool silent() const override { return !open_; }
 
 private:
+    bool ensureOpen();
     bool open_ = false;
+    bool tried_ = false;
     HeadlessAudio quiet_;  // used when there is no device
     std::map<std::string, int> byName_;
     std::vector<Mix_Chunk*> chunks_;
