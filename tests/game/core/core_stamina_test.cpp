@@ -155,6 +155,8 @@ TEST_F(StaminaTest, TheOfferOpensOnRequestClosesOnGrantAndAsksTheRewardDispatche
     p.ctl->callback_btnNo();
     EXPECT_FALSE(p.offer->activeSelf());
 
+    // Without a reward dispatcher (the logo scene's own is taken away) a yes is logged and grants nothing.
+    if (eng::GameObject* real = engine->world.findAny("adController")) engine->world.destroyImmediate(real);
     auto mark = eng::Log::nextIndex();
     p.ctl->callback_btnYes();
     EXPECT_TRUE(logged(mark, "no reward dispatcher"));

@@ -1,0 +1,17 @@
+// On a dropped item in the scene: reports the first collider its trigger box touches, once, with
+// "onDragEventHandle" (the day controller reads selfOBJ, the item, and otherOBJ, the object it touched).
+#pragma once
+#include "engine/physics/physics.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+class OBJColliderEventHandle : public eng::Component {
+    ENG_COMPONENT(OBJColliderEventHandle)
+public:
+    bool isStayed = false;  // set at the report, never reset
+    eng::Ref<eng::GameObject> selfOBJ;
+    eng::Ref<eng::GameObject> otherOBJ;
+
+    bool wantsTriggers() const override { return true; }
+    void onTriggerStay(eng::BoxCollider& other) override;
+};

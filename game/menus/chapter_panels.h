@@ -1,0 +1,57 @@
+// The chapter panels of the level selection: twenty day buttons each, in order, whose third child is the mark of
+// a day the player skipped. The panels mark their skipped days when they start.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+class ChapterPanelBase : public eng::Component {
+  public:
+    std::vector<eng::Ref<eng::GameObject>> mBtnList;
+
+    void start() override { updateRedPoint(); }
+    void updateRedPoint();
+
+  protected:
+    explicit ChapterPanelBase(int firstDay) : firstDay_(firstDay) {}
+
+  private:
+    int firstDay_;
+};
+
+// Days 1 … 20.
+class chapter01PanelController : public ChapterPanelBase {
+    ENG_COMPONENT(chapter01PanelController)
+  public:
+    chapter01PanelController() : ChapterPanelBase(1) {}
+};
+
+// Days 21 … 40.
+class chapter02PanelController : public ChapterPanelBase {
+    ENG_COMPONENT(chapter02PanelController)
+  public:
+    chapter02PanelController() : ChapterPanelBase(21) {}
+};
+
+// Days 21 … 40.
+class chapter03PanelController : public ChapterPanelBase {
+    ENG_COMPONENT(chapter03PanelController)
+  public:
+    chapter03PanelController() : ChapterPanelBase(21) {}
+};
+
+// Days 21 … 40.
+class HelpPanelController : public ChapterPanelBase {
+    ENG_COMPONENT(HelpPanelController)
+  public:
+    HelpPanelController() : ChapterPanelBase(21) {}
+};
+
+// The pictures of the chapter cards; the scene shows them.
+class imageChapterController : public eng::Component {
+    ENG_COMPONENT(imageChapterController)
+  public:
+    std::vector<std::string> mSpriteList;
+};

@@ -1,0 +1,111 @@
+#include "game/menus/level_button_state_controller.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/notification_center.h"
+#include "game/core/sound_manager.h"
+#include "game/menus/tip_image_controller.h"
+
+void LevelButtonStateController::start() {
+    updateButtonState();
+}
+
+int LevelButtonStateController::dayNumber() const {
+    const eng::Text* text = Text_gray ? Text_gray->getComponentInChildren<eng::Text>(true) : nullptr;
+    if (!text) return 0;
+    int day = 0;
+    const std::string& s = text->text;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), day);
+    return ec == std::errc() && end == s.data() + s.size() ? day : 0;
+}
+
+void LevelButtonStateController::updateButtonState() {
+    const int day = dayNumber();
+    if (!DataManager::instance) return;
+    m_sState = DataManager::instance->getLevelState(day);
+    const bool open = m_sState == DataManager::instance->strPass;
+    if (Text_gray) Text_gray->setActive(!open);
+    if (Text_blue) Text_blue->setActive(open);
+    setImageAtMaxLevel(day);
+}
+
+void LevelButtonStateController::setImageAtMaxLevel(int c_iLevel) {
+    if (!DataManager::instance || c_iLevel != DataManager::instance->getLevelMax()) return;
+    moveCursorHere();
+    if (m_Oyoubiao) m_Oyoubiao->transform()->setAsFirstSibling();  // drawn behind the buttons
+    isSelected = true;
+    showPreview(c_iLevel);
+}
+
+void LevelButtonStateController::moveCursorHere() {
+    if (!m_Oyoubiao) return;
+    eng::Transform* cursor = m_Oyoubiao->transform();
+    cursor->setParent(transform()->parent());
+    cursor->setPosition(transform()->position());
+}
+
+bool LevelButtonStateController::cursorIsHere() const {
+    return m_Oyoubiao && eng::distance(m_Oyoubiao->transform()->position(), transform()->position()) < 1e-3f;
+}
+
+void LevelButtonStateController::showPreview(int day) {
+    if (!ImageActor) return;
+    if (auto* tip = ImageActor->getComponent<TipImageController>()) tip->changeTheImage(day);
+}
+
+void LevelButtonStateController::clickedCallBack() {
+    const int day = dayNumber();
+    const eng::Vec3 p = transform()->position();
+    char pos[96];
+    std::snprintf(pos, sizeof pos, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    eng::log("clicked level is :" + std::to_string(day));
+    eng::log(std::string("the this.transform.position pos is :") + pos);
+    if (!DataManager::instance || m_sState == DataManager::instance->strNeedpass) return;
+
+    if (!cursorIsHere()) {
+        moveCursorHere();
+        transform()->setAsLastSibling();  // drawn on top
+        if (SoundManager::instance) SoundManager::instance->effect_btnSource();
+        isSelected = true;
+        showPreview(day);
+        return;
+    }
+    if (!isSelected) return;
+    if (!DataManager::instance->setTiLi(-kStartCost)) {
+        NotificationCenter::DefaultCenter()->PostNotification(nullptr, "showAddTiLiYNLayer");
+        return;
+    }
+    if (SoundManager::instance) SoundManager::instance->effect_btnSource();
+    eng::tw::killAll();
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    gm->m_selectedLevel = day;
+    if (day > 40) return;
+    gm->mSceneOfLast = GameManager::SceneOfLast::BackToWhichDayScene;
+    const int comic = day == 1 ? 1 : day == 21 ? 2 : 0;
+    if (comic && DataManager::instance->getManhuaState(comic) == "l")
+        gm->LoadSpineSceneWithNum(comic);
+    else
+        eng::World::current().requestSceneLoad("01_WhichDayStartScene");
+}
+
+ENG_REGISTER(LevelButtonStateController, Component, t) {
+    using L = LevelButtonStateController;
+    t.field("Text_gray", &L::Text_gray)
+        .field("Text_blue", &L::Text_blue)
+        .field("m_sState", &L::m_sState)
+        .field("isSelected", &L::isSelected)
+        .field("m_Oyoubiao", &L::m_Oyoubiao)
+        .field("mCanvas", &L::mCanvas)
+        .field("ImageActor", &L::ImageActor)
+        .handler("clickedCallBack", &L::clickedCallBack);
+}

@@ -1,0 +1,56 @@
+#include "game/menus/menu_panels.h"
+
+#include "engine/reflect/registry.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+#include "game/menus/host_requests.h"
+
+void MoregamePanelController::callback_btnclose() {
+    if (catobj) catobj->sortingOrder = 1;
+    gameObject()->setActive(false);
+}
+
+void MoregamePanelController::openURLorShowInfo(const std::string& c_url) {
+    openWebPage(c_url);
+}
+
+void YinSiPanelController::callback_btnclose() {
+    if (catobj) catobj->sortingOrder = 1;
+    gameObject()->setActive(false);
+}
+
+void needShowController::start() {
+    eng::Engine* e = eng::Engine::instance();
+    const std::string platform = e ? e->backend().platformName() : "Desktop";
+    if (platform == "Android")
+        gameObject()->setActive(isShowInAndroid);
+    else if (platform == "iPhone" || platform == "iOS")
+        gameObject()->setActive(isShowInIphone);
+    else
+        gameObject()->setActive(isShowInEditor);
+}
+
+void ResolutionRatioController::start() {
+    const eng::Vec2 screen = eng::Camera::screenSize();
+    if (screen.y <= 0 || screen.x / screen.y > kTallScreen) return;
+    if (eng::Camera* cam = eng::Camera::main()) cam->orthographicSize = mOrthographicSize;
+}
+
+ENG_REGISTER(MoregamePanelController, Component, t) {
+    t.field("catobj", &MoregamePanelController::catobj)
+        .handler("callback_btnclose", &MoregamePanelController::callback_btnclose)
+        .handler("openURLorShowInfo", &MoregamePanelController::openURLorShowInfo);
+}
+ENG_REGISTER(YinSiPanelController, Component, t) {
+    t.field("catobj", &YinSiPanelController::catobj)
+        .handler("callback_btnclose", &YinSiPanelController::callback_btnclose);
+}
+ENG_REGISTER(needShowController, Component, t) {
+    t.field("isShowInAndroid", &needShowController::isShowInAndroid)
+        .field("isShowInIphone", &needShowController::isShowInIphone)
+        .field("isShowInEditor", &needShowController::isShowInEditor);
+}
+ENG_REGISTER(ResolutionRatioController, Component, t) {
+    t.field("mOrthographicSize", &ResolutionRatioController::mOrthographicSize);
+}

@@ -1,0 +1,225 @@
+#include "game/menus/menu_scene_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/level/ad_controller.h"
+#include "game/menus/achievement_badges.h"
+#include "game/menus/host_requests.h"
+
+void MenuSceneController::start() {
+    refreshRedPoint();
+    refreshCount();
+    if (GameManager::instance) {
+        if (GameManager::instance->m_sceneType == GameManager::SceneType::scenetype01) {
+            if (SoundManager::instance) SoundManager::instance->bmgSourcePlay();
+        } else {
+            moveToLeft();
+        }
+    }
+    mPanelState = PanelState::State01;
+}
+
+void MenuSceneController::buttonSound() {
+    if (SoundManager::instance) SoundManager::instance->effect_btnSource();
+}
+
+void MenuSceneController::load(const char* scene) {
+    eng::World::current().requestSceneLoad(scene);
+}
+
+void MenuSceneController::lockMenu() {
+    if (blockLayer) blockLayer->setActive(true);
+}
+
+void MenuSceneController::unlockMenu() {
+    if (blockLayer) blockLayer->setActive(false);
+}
+
+void MenuSceneController::slideLayers(float dx) {
+    eng::Ref<MenuSceneController> self(this);
+    if (MainLayer) eng::tw::moveBy(MainLayer->transform(), {dx, 0, 0}, kMoveTime);
+    if (SelectLayer) eng::tw::moveBy(SelectLayer->transform(), {dx, 0, 0}, kMoveTime);
+    lockMenu();
+    if (AchievementLayer) {
+        eng::tw::moveBy(AchievementLayer->transform(), {dx, 0, 0}, kMoveTime).onComplete([self] {
+            if (self) self->unlockMenu();
+        });
+    } else {
+        unlockMenu();
+    }
+}
+
+void MenuSceneController::moveToLeft() {
+    slideLayers(-kLayerStep);
+}
+void MenuSceneController::moveToRight() {
+    slideLayers(kLayerStep);
+}
+
+void MenuSceneController::btnStartCallback() {
+    buttonSound();
+    if (GameManager::instance) GameManager::instance->m_sceneType = GameManager::SceneType::scenetype01;
+    moveToLeft();
+}
+
+void MenuSceneController::btnQuiloStartCallback() {
+    buttonSound();
+    btnStartCallback();
+}
+
+void MenuSceneController::callback_QuiloBtnStart() {
+    if (GameManager::instance) GameManager::instance->m_sceneType = GameManager::SceneType::scenetype01;
+    moveToLeft();
+}
+
+// A chapter panel and the chooser slide together; the pet walks along.
+void MenuSceneController::slideChapter(const eng::Ref<eng::GameObject>& panel, float dx) {
+    if (panel) eng::tw::moveBy(panel->transform(), {dx, 0, 0}, kMoveTime);
+    lockMenu();
+    eng::Ref<MenuSceneController> self(this);
+    if (PanelButtonChapter03) {
+        eng::tw::moveBy(PanelButtonChapter03->transform(), {dx, 0, 0}, kMoveTime).onComplete([self] {
+            if (self) self->unlockMenu();
+        });
+    } else {
+        unlockMenu();
+    }
+}
+
+void MenuSceneController::chapter1Clicked() {
+    buttonSound();
+    slideChapter(PanelButtonChapter01, -kLayerStep);
+    mPanelState = PanelState::State02;
+    if (m_ActorChongwu) eng::tw::moveBy(m_ActorChongwu->transform(), {-kLayerStep, 0, 0}, kMoveTime);
+}
+
+void MenuSceneController::chapter2Clicked() {
+    buttonSound();
+    succ_chapter2Clicked();
+}
+
+void MenuSceneController::succ_chapter2Clicked() {
+    slideChapter(PanelButtonChapter02, -kLayerStep);
+    mPanelState = PanelState::State03;
+    if (m_ActorChongwu) eng::tw::moveBy(m_ActorChongwu->transform(), {-kLayerStep, 0, 0}, kMoveTime);
+}
+
+void MenuSceneController::chapter3Clicked() {}
+
+void MenuSceneController::btnTopCallback() {
+    buttonSound();
+    if (mPanelState == PanelState::State01) {
+        // The chooser leaves with its layer. Sliding it on by itself as well would leave it off to the right of
+        // the level selection, which would then open empty the next time.
+        moveToRight();
+        return;
+    }
+    slideChapter(mPanelState == PanelState::State02 ? PanelButtonChapter01 : PanelButtonChapter02, kLayerStep);
+    mPanelState = PanelState::State01;
+    if (m_ActorChongwu) eng::tw::moveBy(m_ActorChongwu->transform(), {kLayerStep, 0, 0}, kMoveTime);
+}
+
+void MenuSceneController::btnAchievementCallback() {
+    buttonSound();
+    moveToRight();
+}
+
+void MenuSceneController::btnAchieveMentTopCallback() {
+    moveToLeft();
+    buttonSound();
+    refreshRedPoint();
+}
+
+void MenuSceneController::btnHelpCallback() {
+    buttonSound();
+    load("00_TheHelpSceneSpine");
+}
+
+void MenuSceneController::btnDonghuaCallback() {
+    buttonSound();
+    load("00_TheManhuaScene");
+}
+
+void MenuSceneController::btnEndSceneCallback() {
+    buttonSound();
+    load("03_EndScene");
+}
+
+void MenuSceneController::btnIntroCallback() {
+    buttonSound();
+    load("Day00");
+}
+
+void MenuSceneController::Callback_btnSetting() {
+    buttonSound();
+    if (SettingLayer) SettingLayer->setActive(true);
+}
+
+void MenuSceneController::Callback_btnAbout() {
+    buttonSound();
+    load("00_TheAboutUsScene");
+}
+
+void MenuSceneController::callback_btnmoregame() {
+    if (catobj) catobj->sortingOrder = 0;
+    if (moregamepanel) moregamepanel->setActive(true);
+}
+
+void MenuSceneController::Callback_btnTuvo() {
+    if (adController::instance)
+        adController::instance->TuvoAndroidJingPing();
+    else
+        hostRequest("TuvoAndroidJingPing");
+}
+
+void MenuSceneController::refreshRedPoint() {
+    if (!ImageRedPoint) return;
+    if (auto* dot = ImageRedPoint->getComponent<btnAchievementRedPointController>()) dot->updateRedPoint();
+}
+
+void MenuSceneController::refreshCount() {
+    if (!TextAchievementNum) return;
+    if (auto* label = TextAchievementNum->getComponent<lblAchievementNumController>()) label->updateAchievementNum();
+}
+
+ENG_REGISTER(MenuSceneController, Component, t) {
+    using M = MenuSceneController;
+    t.field("MainLayer", &M::MainLayer)
+        .field("SelectLayer", &M::SelectLayer)
+        .field("AchievementLayer", &M::AchievementLayer)
+        .field("SettingLayer", &M::SettingLayer)
+        .field("moregamepanel", &M::moregamepanel)
+        .field("HelpLayer", &M::HelpLayer)
+        .field("mTipsLayer", &M::mTipsLayer)
+        .field("imgDoumaobang", &M::imgDoumaobang)
+        .field("PanelButtonChapter01", &M::PanelButtonChapter01)
+        .field("PanelButtonChapter02", &M::PanelButtonChapter02)
+        .field("PanelButtonChapter03", &M::PanelButtonChapter03)
+        .field("ImageRedPoint", &M::ImageRedPoint)
+        .field("TextAchievementNum", &M::TextAchievementNum)
+        .field("blockLayer", &M::blockLayer)
+        .field("m_ActorChongwu", &M::m_ActorChongwu)
+        .field("catobj", &M::catobj)
+        .field("mPanelState", &M::mPanelState)
+        .handler("btnStartCallback", &M::btnStartCallback)
+        .handler("btnQuiloStartCallback", &M::btnQuiloStartCallback)
+        .handler("callback_QuiloBtnStart", &M::callback_QuiloBtnStart)
+        .handler("chapter1Clicked", &M::chapter1Clicked)
+        .handler("chapter2Clicked", &M::chapter2Clicked)
+        .handler("chapter3Clicked", &M::chapter3Clicked)
+        .handler("btnTopCallback", &M::btnTopCallback)
+        .handler("btnAchievementCallback", &M::btnAchievementCallback)
+        .handler("btnAchieveMentTopCallback", &M::btnAchieveMentTopCallback)
+        .handler("btnHelpCallback", &M::btnHelpCallback)
+        .handler("btnDonghuaCallback", &M::btnDonghuaCallback)
+        .handler("btnEndSceneCallback", &M::btnEndSceneCallback)
+        .handler("btnIntroCallback", &M::btnIntroCallback)
+        .handler("Callback_btnSetting", &M::Callback_btnSetting)
+        .handler("Callback_btnAbout", &M::Callback_btnAbout)
+        .handler("callback_btnmoregame", &M::callback_btnmoregame)
+        .handler("Callback_btnTuvo", &M::Callback_btnTuvo);
+}

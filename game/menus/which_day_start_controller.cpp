@@ -1,0 +1,37 @@
+#include "game/menus/which_day_start_controller.h"
+
+#include "engine/reflect/registry.h"
+#include "engine/tween/tween.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/menus/tip_image_controller.h"
+
+void WhichDayStartController::start() {
+    if (SoundManager::instance) SoundManager::instance->bmgSourcePlay();
+    setDay();
+    if (m_tipsImage && GameManager::instance)
+        if (auto* tip = m_tipsImage->getComponent<TipImageController>())
+            tip->changeTheImage(GameManager::instance->m_selectedLevel);
+}
+
+void WhichDayStartController::setDay() {
+    if (m_whichday && GameManager::instance)
+        m_whichday->setText(std::to_string(GameManager::instance->m_selectedLevel));
+}
+
+void imgMengbanController::start() {
+    eng::tw::delayedCall(
+        kShowTime,
+        [] {
+            // Only the number is looked at: the day's state is not.
+            GameManager* gm = GameManager::instance.get();
+            if (gm && gm->m_selectedLevel <= 40) gm->LoadSceneWithNum(gm->m_selectedLevel);
+        },
+        gameObject());
+}
+
+ENG_REGISTER(WhichDayStartController, Component, t) {
+    t.field("m_whichday", &WhichDayStartController::m_whichday)
+        .field("m_tipsImage", &WhichDayStartController::m_tipsImage);
+}
+ENG_REGISTER(imgMengbanController, Component, t) {}

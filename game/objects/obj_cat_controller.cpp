@@ -1,0 +1,93 @@
+#include "game/objects/obj_cat_controller.h"
+
+#include "engine/reflect/registry.h"
+#include "game/core/notification_center.h"
+#include "game/objects/actor_clips.h"
+#include "game/objects/tap_test.h"
+
+void OBJCatController::start() {
+    layerInt = taptest::actorLayerMask();
+}
+
+void OBJCatController::update() {
+    if (mGameActorsState == GameActorsState::ActorNotClicked) return;
+    if (!taptest::tapped(*gameObject(), layerInt)) return;
+    hitObjState();
+    NotificationCenter::DefaultCenter()->PostNotification(taptest::rectSender(*gameObject()), "CatClicked");
+}
+
+void OBJCatController::play(const char* clip) {
+    playClip(gameObject(), clip);
+}
+
+void OBJCatController::sound() {
+    if (OBJEffectSource) OBJEffectSource->play();
+}
+
+void OBJCatController::play01() {
+    play("01");
+    mGameActorsState = GameActorsState::ActorsState01;
+    sound();
+}
+
+void OBJCatController::play02() {
+    play("02");
+    mGameActorsState = GameActorsState::ActorsState02;
+    sound();
+}
+
+void OBJCatController::hitObjState() {
+    if (mGameActorsState == GameActorsState::ActorsState02)
+        play01();
+    else if (mGameActorsState == GameActorsState::ActorsState01)
+        play02();
+}
+
+void OBJCatController::catRun() {
+    play("catRun");
+}
+void OBJCatController::catStayedOnGuizi() {
+    play("catShangmian");
+}
+void OBJCatController::catJumpDownGuizi() {
+    play("catJump");
+}
+void OBJCatController::catFailGuizi() {
+    play("catFail");
+}
+void OBJCatController::catSomke() {
+    play("catSmoke");
+}
+void OBJCatController::cathand() {
+    play("cathand");
+}
+void OBJCatController::catzhayanjing() {
+    play("zhayanjing");
+}
+void OBJCatController::catJump02() {
+    play("catJump02");
+}
+void OBJCatController::catsitdown() {
+    play("catsitdown");
+}
+void OBJCatController::catsleep() {
+    play("catsleep");
+}
+void OBJCatController::catAngry() {
+    play("catAngry");
+}
+void OBJCatController::cathappymusic() {
+    play("cathappymusic");
+}
+void OBJCatController::catdiaozhe() {
+    play("catdiaozhe");
+}
+void OBJCatController::catInIce() {
+    play("catInIce");
+}
+
+ENG_REGISTER(OBJCatController, Component, t) {
+    t.field("OBJEffectSource", &OBJCatController::OBJEffectSource)
+        .field("layerInt", &OBJCatController::layerInt)
+        .field("mGameActorsState", &OBJCatController::mGameActorsState);
+}

@@ -1,0 +1,28 @@
+// The dog: its taps are announced with "DogClicked"; days make it sit, eat, walk and bark.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+
+class OBJDogController : public eng::Component {
+    ENG_COMPONENT(OBJDogController)
+  public:
+    static constexpr float kBarkDelay = 0.15f;
+
+    std::vector<eng::Ref<eng::AudioSource>> arrAllAudioSource;  // every audio source on the dog, from its start
+    std::int32_t layerInt = 0;
+
+    void start() override;
+    void update() override;
+
+    void dogsit();
+    void dogeat();
+    void dogwalk();
+    // One of the dog's first two barks, picked at random, a moment after the call.
+    void effect_DogJiao();
+
+  private:
+    void collectSources();
+};

@@ -1,0 +1,23 @@
+// The cat-food bowl: its taps are announced with "EmptyMaoliangClicked"; days tip it out, burn it, thaw and freeze
+// it stage by stage.
+#pragma once
+#include <cstdint>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+
+class OBJmaoliang : public eng::Component {
+    ENG_COMPONENT(OBJmaoliang)
+  public:
+    eng::Ref<eng::AudioSource> effect_opengate;
+    std::int32_t layerInt = 0;
+
+    void start() override;
+    void update() override;
+
+    void dropmaoliang();
+    void maoliangsmoke();
+    void maoliangIceToWater(int c_state);  // clip "iceToWater1" … by stage
+    void maoliangWaterToIce(int c_state);  // clip "waterToIce1" … by stage
+    void effect_opengate_play();
+};

@@ -1,0 +1,147 @@
+// The comic scenes and the gallery: where each comic goes when it ends or is skipped, the played marks, and the
+// gallery's refusal of a comic not yet played.
+#include <gtest/gtest.h>
+
+#include "game/level/tips_layers.h"
+#include "game/menus/comic_scene_controllers.h"
+#include "tests/game/menus/menus_fixture.h"
+
+namespace menus_test {
+namespace {
+
+using SceneOfLast = GameManager::SceneOfLast;
+using SceneType = GameManager::SceneType;
+
+struct Route {
+    const char* comic;  // the comic's scene
+    SceneOfLast from;
+    bool skip;  // left by the skip button rather than its timer
+    const char* to;
+    SceneType menuOpensOn;
+};
+
+class ComicRoutingTest : public MenusTest, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(ComicRoutingTest, RoutesByWhereThePlayerCameFrom) {
+    const Route r = GetParam();
+    gm().mSceneOfLast = r.from;
+    gm().m_sceneType = SceneType::scenetype01;
+    load(r.comic);
+    loads.clear();
+    const float length = world().find("Comic")->getComponent<SpineSceneController>()
+                             ? world().find("Comic")->getComponent<SpineSceneController>()->waittime
+                             : world().find("Comic")->getComponent<SpineEnd2SceneController>()->waittime;
+    if (r.skip) {
+        advance(1);
+        tap("btnSkip");
+    } else {
+        advance(length - 0.1);
+        EXPECT_TRUE(loads.empty()) << "left before the comic's end";
+        advance(0.2);
+    }
+    ASSERT_EQ(loads, std::vector<std::string>{r.to});
+    EXPECT_EQ(gm().m_sceneType, r.menuOpensOn);
+    // Nothing of the comic fires later: its timer died with the skip or the scene.
+    advance(length + 1);
+    EXPECT_EQ(loads.size(), 1u);
+}
+
+constexpr const char* kChapterComic = "00_OpenSceneSpine01";  // SpineSceneController
+constexpr const char* kLastComic = "00_OpenSceneSpine03";     // SpineEnd2SceneController
+
+INSTANTIATE_TEST_SUITE_P(
+    BothControllers, ComicRoutingTest,
+    ::testing::Values(
+        Route{kChapterComic, SceneOfLast::BackToWhichDayScene, false, "01_WhichDayStartScene", SceneType::scenetype01},
+        Route{kChapterComic, SceneOfLast::BackToManhuaScene, false, "00_TheManhuaScene", SceneType::scenetype01},
+        Route{kChapterComic, SceneOfLast::BackToMainScene, false, "01_MenuScene", SceneType::scenetype02},
+        Route{kChapterComic, SceneOfLast::BackToWhichDayScene, true, "01_WhichDayStartScene", SceneType::scenetype01},
+        Route{kChapterComic, SceneOfLast::BackToManhuaScene, true, "00_TheManhuaScene", SceneType::scenetype01},
+        Route{kChapterComic, SceneOfLast::BackToMainScene, true, "01_MenuScene", SceneType::scenetype02},
+        Route{"00_OpenSceneSpine02", SceneOfLast::BackToMainScene, false, "01_MenuScene", SceneType::scenetype02},
+        Route{kLastComic, SceneOfLast::BackToWhichDayScene, false, "01_WhichDayStartScene", SceneType::scenetype01},
+        Route{kLastComic, SceneOfLast::BackToManhuaScene, false, "00_TheManhuaScene", SceneType::scenetype01},
+        Route{kLastComic, SceneOfLast::BackToMainScene, false, "00_TheAboutUsScene", SceneType::scenetype01},
+        Route{kLastComic, SceneOfLast::BackToWhichDayScene, true, "01_WhichDayStartScene", SceneType::scenetype01},
+        Route{kLastComic, SceneOfLast::BackToManhuaScene, true, "00_TheManhuaScene", SceneType::scenetype01},
+        Route{kLastComic, SceneOfLast::BackToMainScene, true, "00_TheAboutUsScene", SceneType::scenetype01}));
+
+using ComicTest = MenusTest;
+
+TEST_F(ComicTest, EachComicCountsAsPlayedOnceItsSceneStarts) {
+    const char* scenes[] = {"00_TheHelpSceneSpine", "00_OpenSceneSpine01", "00_OpenSceneSpine02",
+                            "00_OpenSceneSpine03"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(dm().getManhuaState(i), "l");
+        load(scenes[i]);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(dm().getManhuaState(k), k <= i ? "r" : "l") << scenes[i] << " comic " << k;
+    }
+}
+
+TEST_F(ComicTest, TheHelpComicStartsTheMusicAndEndsInTheMenuWhetherWatchedOrSkipped) {
+    load("00_TheHelpSceneSpine");
+    EXPECT_TRUE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+    advance(12.1);
+    EXPECT_EQ(scene(), "01_MenuScene");
+    load("00_TheHelpSceneSpine");
+    tap("btnSkip");
+    EXPECT_EQ(scene(), "01_MenuScene");
+}
+
+TEST_F(ComicTest, FirstLaunchOpensTheHelpComicAndLaterLaunchesTheMenu) {
+    advance(2.9);
+    EXPECT_EQ(text("LogoCamera/Canvas/m_Version"), "0.1.0");
+    EXPECT_EQ(scene(), "00_LogoScene");
+    advance(0.2);
+    EXPECT_EQ(scene(), "00_TheHelpSceneSpine");
+    tap("btnSkip");  // skipped: it still counts as seen
+    load("00_LogoScene");
+    advance(3.1);
+    EXPECT_EQ(scene(), "01_MenuScene");
+}
+
+// ---- the gallery ----
+
+class GalleryTest : public MenusTest {
+  protected:
+    void openGallery() {
+        load("00_TheManhuaScene");
+        loads.clear();
+    }
+    bool locked(int comic) { return active(std::to_string(comic) + "/Picture/Lock"); }
+};
+
+TEST_F(GalleryTest, RefusesAComicNotPlayedWithAMessageAndPlaysAPlayedOneAgain) {
+    dm().setManHua(1, DataManager::ManhuaState::r);
+    dm().saveValueToLocal("m_ManHuaspine03", "x");  // neither "l" nor "r"
+    openGallery();
+    EXPECT_FALSE(locked(1));
+    EXPECT_TRUE(locked(2));
+    EXPECT_TRUE(locked(3));
+
+    for (const char* refused : {"2", "3"}) {
+        tap(refused);
+        frames(1);
+        EXPECT_TRUE(loads.empty()) << refused;
+        ASSERT_TRUE(active("TipsLayer")) << refused;
+        EXPECT_EQ(text("TipsLayer/panel/TipsText"), "这段漫画还没有看过哦，继续游戏就能解锁它。");
+        tap("TipsLayer/panel/btnBack");
+        EXPECT_FALSE(active("TipsLayer"));
+    }
+    gm().m_selectedLevel = 7;
+    tap("1");
+    EXPECT_EQ(loads, std::vector<std::string>{"00_OpenSceneSpine01"});
+    EXPECT_EQ(gm().mSceneOfLast, SceneOfLast::BackToManhuaScene);
+    EXPECT_EQ(gm().m_selectedLevel, 7);
+    // The replayed comic comes back here, and the gallery's back button opens the menu on its front layer.
+    tap("btnSkip");
+    EXPECT_EQ(scene(), "00_TheManhuaScene");
+    gm().m_sceneType = GameManager::SceneType::scenetype02;
+    tap("btnTop");
+    EXPECT_EQ(scene(), "01_MenuScene");
+    EXPECT_EQ(gm().m_sceneType, GameManager::SceneType::scenetype01);
+}
+
+}  // namespace
+}  // namespace menus_test

@@ -1,0 +1,224 @@
+// The main menu and the level selection: the sliding layers, the day buttons on a fresh and on a played save, the
+// cursor and the two-tap start, the stamina cost and the add-stamina offer, the skipped-day marks.
+#include <gtest/gtest.h>
+
+#include "game/core/prefs.h"
+#include "game/menus/menu_scene_controller.h"
+#include "tests/game/menus/menus_fixture.h"
+
+namespace menus_test {
+namespace {
+
+const std::string kMenu = "Canvas/MenuScene/";
+const std::string kSelect = kMenu + "SelectLayer/";
+
+class MenuTest : public MenusTest {
+  protected:
+    void openMenu() {
+        load("01_MenuScene");
+        loads.clear();
+    }
+    float x(const std::string& path) { return find(path)->transform()->position().x; }
+    std::string button(int day) { return "LevelBtn" + std::string(day < 10 ? "0" : "") + std::to_string(day); }
+    bool blue(int day) { return active(button(day) + "/Text_blue"); }
+    bool grey(int day) { return active(button(day) + "/Text_gray"); }
+    eng::Vec3 cursor(int chapter) {
+        return find(kSelect + "PanelButtonChapter0" + std::to_string(chapter) + "/Grid/Cursor")
+            ->transform()
+            ->position();
+    }
+    eng::Vec3 posOf(int day) { return find(button(day))->transform()->position(); }
+    // Front layer → level selection → a chapter panel.
+    void openChapter(int chapter) {
+        tap("btnStart");
+        advance(1.05);
+        tap("btnChapter" + std::to_string(chapter));
+        advance(1.05);
+    }
+};
+
+TEST_F(MenuTest, LayersSlideEightUnitsBehindABlockerThatLiftsWhenTheyStop) {
+    openMenu();
+    EXPECT_NEAR(x(kMenu + "MainLayer"), 0, 1e-3);
+    EXPECT_NEAR(x(kMenu + "SelectLayer"), 8, 1e-3);
+    EXPECT_NEAR(x(kMenu + "AchievementLayer"), -8, 1e-3);
+    tap("btnStart");
+    EXPECT_TRUE(active(kMenu + "blockLayer"));
+    advance(0.9);
+    EXPECT_TRUE(active(kMenu + "blockLayer"));
+    advance(0.15);
+    EXPECT_FALSE(active(kMenu + "blockLayer"));
+    EXPECT_NEAR(x(kMenu + "SelectLayer"), 0, 1e-3);
+    EXPECT_NEAR(x(kMenu + "MainLayer"), -8, 1e-3);
+
+    // Into chapter 1 and all the way back out, then in again: the chooser is where it was.
+    tap("btnChapter1");
+    advance(1.05);
+    EXPECT_NEAR(x(kSelect + "PanelButtonChapter01"), 0, 1e-3);
+    EXPECT_NEAR(x(kSelect + "PanelButtonChapter03"), -8, 1e-3);
+    EXPECT_NEAR(x("m_ActorChongwu"), 2.6, 1e-3);
+    tap("btnTop");
+    advance(1.05);
+    EXPECT_NEAR(x(kSelect + "PanelButtonChapter03"), 0, 1e-3);
+    EXPECT_NEAR(x(kSelect + "PanelButtonChapter01"), 8, 1e-3);
+    tap("btnTop");
+    advance(1.05);
+    EXPECT_NEAR(x(kMenu + "MainLayer"), 0, 1e-3);
+    tap("btnStart");
+    advance(1.05);
+    EXPECT_NEAR(x(kSelect + "PanelButtonChapter03"), 0, 1e-3);
+
+    // The achievement screen lies on the other side.
+    tap("btnTop");
+    advance(1.05);
+    tap("btnAchievement");
+    advance(1.05);
+    EXPECT_NEAR(x(kMenu + "AchievementLayer"), 0, 1e-3);
+    tap("btnAchieveTop");
+    advance(1.05);
+    EXPECT_NEAR(x(kMenu + "MainLayer"), 0, 1e-3);
+}
+
+TEST_F(MenuTest, ComingBackFromADayOpensOnTheChapterChooserWithoutStartingTheMusic) {
+    gm().m_sceneType = GameManager::SceneType::scenetype02;
+    openMenu();
+    advance(1.05);
+    EXPECT_NEAR(x(kMenu + "SelectLayer"), 0, 1e-3);
+    EXPECT_NEAR(x(kSelect + "PanelButtonChapter03"), 0, 1e-3);
+    EXPECT_FALSE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+    gm().m_sceneType = GameManager::SceneType::scenetype01;
+    openMenu();
+    EXPECT_TRUE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+}
+
+TEST_F(MenuTest, AFreshSaveOpensDays1And21AndPutsTheCursorOnDay21) {
+    openMenu();
+    for (int day = 1; day <= 40; ++day) {
+        const bool open = day == 1 || day == 21;
+        EXPECT_EQ(blue(day), open) << day;
+        EXPECT_EQ(grey(day), !open) << day;
+    }
+    EXPECT_LT(eng::distance(cursor(2), posOf(21)), 1e-3f);
+    for (int day = 1; day <= 20; ++day) EXPECT_GT(eng::distance(cursor(1), posOf(day)), 1) << day;
+}
+
+TEST_F(MenuTest, Day21StartsWithOneTapThroughItsComicAndCostsFiveStamina) {
+    openMenu();
+    openChapter(2);
+    const std::size_t mark = eng::Log::nextIndex();
+    tap(button(21));
+    EXPECT_TRUE(logged(mark, "clicked level is :21"));
+    EXPECT_EQ(Prefs::TiLiNum(), 95);
+    EXPECT_EQ(gm().m_selectedLevel, 21);
+    EXPECT_EQ(gm().mSceneOfLast, GameManager::SceneOfLast::BackToWhichDayScene);
+    EXPECT_EQ(loads, std::vector<std::string>{"00_OpenSceneSpine02"});
+}
+
+TEST_F(MenuTest, AnyOtherOpenDayNeedsASecondTapAndItsComicPlaysOnlyOnce) {
+    dm().ClearLevel(1);  // day 2 open
+    dm().ClearLevel(21);
+    openMenu();
+    EXPECT_LT(eng::distance(cursor(2), posOf(22)), 1e-3f);  // the highest open day
+    openChapter(1);
+    tap(button(3));  // locked: nothing at all
+    EXPECT_GT(eng::distance(cursor(1), posOf(3)), 1);
+    tap(button(1));
+    EXPECT_LT(eng::distance(cursor(1), posOf(1)), 1e-3f);
+    EXPECT_EQ(Prefs::TiLiNum(), 100);
+    EXPECT_TRUE(loads.empty());
+    tap(button(1));
+    EXPECT_EQ(Prefs::TiLiNum(), 95);
+    EXPECT_EQ(loads, std::vector<std::string>{"00_OpenSceneSpine01"});
+    frames(1);
+
+    // Comic 1 has been seen: the next start of day 1 goes straight to the day-start scene.
+    openMenu();
+    openChapter(1);
+    tap(button(1));
+    tap(button(1));
+    EXPECT_EQ(loads, std::vector<std::string>{"01_WhichDayStartScene"});
+    EXPECT_EQ(gm().m_selectedLevel, 1);
+}
+
+TEST_F(MenuTest, WithTooLittleStaminaTheSecondTapOffersStaminaAndLoadsNothing) {
+    Prefs::TiLiNum(4);
+    openMenu();
+    openChapter(2);
+    EXPECT_FALSE(active(kMenu + "AddTiLiYNLayer"));
+    tap(button(21));
+    EXPECT_TRUE(active(kMenu + "AddTiLiYNLayer"));
+    EXPECT_EQ(Prefs::TiLiNum(), 4);
+    EXPECT_TRUE(loads.empty());
+    // Accepted: 20 stamina, the offer closes, and the day starts with the cursor still on it.
+    tap(kMenu + "AddTiLiYNLayer/scene/btnYes");
+    EXPECT_FALSE(active(kMenu + "AddTiLiYNLayer"));
+    EXPECT_EQ(Prefs::TiLiNum(), 24);
+    tap(button(21));
+    EXPECT_EQ(Prefs::TiLiNum(), 19);
+    EXPECT_EQ(loads, std::vector<std::string>{"00_OpenSceneSpine02"});
+}
+
+TEST_F(MenuTest, SkippedDaysCarryTheirMarkOnTheirChapterPanel) {
+    dm().setTipsState(3, -1);
+    dm().setTipsState(25, -1);
+    dm().setTipsState(4, 0);  // every hint seen, not skipped
+    openMenu();
+    for (int day : {1, 3, 4, 21, 25, 40}) EXPECT_EQ(active(button(day) + "/Skipped"), day == 3 || day == 25) << day;
+}
+
+TEST_F(MenuTest, TheDayStartSceneShowsTheDayAndLoadsItAfterThreeSeconds) {
+    gm().m_selectedLevel = 7;
+    load("01_WhichDayStartScene");
+    loads.clear();
+    EXPECT_EQ(text("m_whichday"), "7");
+    const auto* picture = find("Board/Picture")->getComponent<eng::Image>();
+    EXPECT_EQ(picture->sprite, "daytips/day_07.svg");
+    advance(2.9);
+    EXPECT_TRUE(loads.empty());
+    advance(0.15);
+    EXPECT_EQ(loads, std::vector<std::string>{"Day07"});
+}
+
+TEST_F(MenuTest, TheSettingsAndPanelsOpenAndCloseAndTheMusicSliderSetsTheVolume) {
+    openMenu();
+    tap("btnSetting");
+    ASSERT_TRUE(active(kMenu + "SettingLayer"));
+    auto* slider = find(kMenu + "SettingLayer/Panel/MusicSlider")->getComponent<eng::Slider>();
+    slider->setValue(0.25f);
+    EXPECT_FLOAT_EQ(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->volume, 0.25f);
+    tap(kMenu + "SettingLayer/Panel/btnYinsi");
+    EXPECT_TRUE(active(kMenu + "YinSiPanel"));
+    tap(kMenu + "YinSiPanel/Panel/btnClose");
+    EXPECT_FALSE(active(kMenu + "YinSiPanel"));
+    tap(kMenu + "SettingLayer/Panel/btnBack");
+    EXPECT_FALSE(active(kMenu + "SettingLayer"));
+
+    auto* cat = world().find("catobj")->getComponent<eng::SpriteRenderer>();
+    tap("btnFeatured");
+    EXPECT_TRUE(active(kMenu + "moregamepanel"));
+    EXPECT_EQ(cat->sortingOrder, 0);
+    const std::size_t mark = eng::Log::nextIndex();
+    tap(kMenu + "moregamepanel/Panel/btnSite");
+    EXPECT_TRUE(logged(mark, "open url: https://example.org/catdays"));
+    tap(kMenu + "moregamepanel/Panel/btnTuvo");
+    EXPECT_TRUE(logged(mark, "host request: TuvoAndroidJingPing"));
+    tap(kMenu + "moregamepanel/Panel/btnClose");
+    EXPECT_FALSE(active(kMenu + "moregamepanel"));
+    EXPECT_EQ(cat->sortingOrder, 1);
+}
+
+TEST_F(MenuTest, TheStoryButtonsOpenTheirScenes) {
+    const std::pair<const char*, const char*> buttons[] = {{"btnHelp", "00_TheHelpSceneSpine"},
+                                                           {"btnComic", "00_TheManhuaScene"},
+                                                           {"btnEnding", "03_EndScene"},
+                                                           {"btnAbout", "00_TheAboutUsScene"},
+                                                           {"btnIntro", "Day00"}};
+    for (auto [button, to] : buttons) {
+        openMenu();
+        tap(button);
+        EXPECT_EQ(loads, std::vector<std::string>{to}) << button;
+    }
+}
+
+}  // namespace
+}  // namespace menus_test
