@@ -1,5 +1,7 @@
 // catdays: the game window, or headless runs for tests and automation.
 #include <chrono>
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
@@ -138,9 +140,26 @@ double nowMs() {
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
 
+// FNV-1a: a short fingerprint of a save file's text.
+unsigned long long fingerprint(const std::string& s) {
+    unsigned long long h = 1469598103934665603ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
 void openStore(eng::Engine& engine, const std::string& dir) {
     if (!dir.empty()) engine.store.open(dir);
     else eng::log("save: no save folder; progress is kept in memory only");
+    // The kill test reads every write of the save from this file descriptor: "pending H" just before the new file
+    // replaces the old one, "acked H" after.
+    if (const char* fd = std::getenv("CATDAYS_SAVE_ACK_FD"); fd && *fd) {
+        const int n = std::atoi(fd);
+        engine.store.onFlush = [n](const std::string& text, bool done) {
+            char line[64];
+            const int len = std::snprintf(line, sizeof line, "%s %016llx\n", done ? "acked" : "pending", fingerprint(text));
+            [[maybe_unused]] const ssize_t w = ::write(n, line, static_cast<std::size_t>(len));
+        };
+    }
 }
 
 constexpr double kSeededEpoch = 1767225600;  // 2026-01-01 00:00 UTC

@@ -169,6 +169,7 @@ bool KeyValueStore::flush() {
     }
     if (ok && durable_ && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
+    if (ok && onFlush) onFlush(text, false);
     if (ok && std::rename(tmp.c_str(), file_.c_str()) != 0) ok = false;
     if (!ok) {
         log(std::string("prefs: writing ") + file_ + " failed: " + std::strerror(errno));
@@ -177,6 +178,7 @@ bool KeyValueStore::flush() {
     }
     dirty_ = false;
     ++flushes_;
+    if (onFlush) onFlush(text, true);
     return true;
 }
 

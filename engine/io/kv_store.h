@@ -4,6 +4,7 @@
 // A file that cannot be read is kept aside as prefs.json.damaged and the store starts empty.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -36,6 +37,9 @@ public:
     bool dirty() const { return dirty_; }
     std::uint64_t flushCount() const { return flushes_; }  // completed writes
     void setDurable(bool on) { durable_ = on; }             // fsync before rename (on by default)
+    // Told of each write: with done false just before the new file takes the old one's place, with done true once
+    // it has (the write is acknowledged). The kill test listens here.
+    std::function<void(const std::string& text, bool done)> onFlush;
 
     // The file's text for a set of values, and the parse of such a text (used by tests and fuzzing).
     using Value = std::variant<std::string, int>;
