@@ -111,7 +111,7 @@ bool parseSpriteSet(const std::string& text, const std::string& name, SpriteSet&
         }
         clip.fps = num(c, "fps", 8);
         if (!(clip.fps > 0) || clip.fps > 240) clip.fps = 8;
-        clip.loop = c.value("loop", true);
+        if (auto l = c.find("loop"); l != c.end() && l->is_boolean()) clip.loop = l->get<bool>();
         if (auto f = c.find("frames"); f != c.end() && f->is_array())
             for (const json& fr : *f)
                 if (fr.is_string()) clip.frames.push_back(&picture("sprites/" + name + "/" + fr.get<std::string>()));
@@ -119,7 +119,8 @@ bool parseSpriteSet(const std::string& text, const std::string& name, SpriteSet&
             static const std::pair<const char*, MotionType> kinds[] = {
                 {"bob", MotionType::Bob},   {"shake", MotionType::Shake}, {"squash", MotionType::Squash},
                 {"spin", MotionType::Spin}, {"fade", MotionType::Fade},   {"pulse", MotionType::Pulse}};
-            const std::string type = m->value("type", "");
+            auto t = m->find("type");
+            const std::string type = t != m->end() && t->is_string() ? t->get<std::string>() : "";
             for (auto& [k, v] : kinds)
                 if (type == k) clip.motion.type = v;
             clip.motion.amount = num(*m, "amount", 0);

@@ -53,6 +53,12 @@ struct Build {
     int depth = 0;
 };
 
+// A member's text, or `dflt` when it is missing or of another type (a hand-edited file must not throw).
+std::string text(const json& o, const char* key, const std::string& dflt) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : dflt;
+}
+
 Vec3 vec3(const json& j, Vec3 dflt) {
     if (j.is_number()) return {j.get<float>(), j.get<float>(), j.get<float>()};
     if (!j.is_array()) return dflt;
@@ -114,7 +120,7 @@ void applyOverrides(GameObject* root, const json& list, Build& b) {
     if (!list.is_array()) return;
     for (const json& o : list) {
         if (!o.is_object()) continue;
-        std::string path = o.value("path", "");
+        std::string path = text(o, "path", "");
         GameObject* target = root;
         if (!path.empty() && path != ".") {
             Transform* t = root->transform()->find(path);
@@ -126,7 +132,7 @@ void applyOverrides(GameObject* root, const json& list, Build& b) {
         }
         if (o.contains("active") && o["active"].is_boolean()) target->setActive(o["active"].get<bool>());
         applyTransform(target, o);
-        std::string typeName = o.value("type", "");
+        std::string typeName = text(o, "type", "");
         if (typeName.empty()) continue;
         Component* comp = nullptr;
         for (auto& c : target->components())
@@ -173,7 +179,7 @@ GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject*
         return go;
     }
     const bool rect = node.contains("rect");
-    go = b.world.create(node.value("name", std::string("GameObject")), parent, rect);
+    go = b.world.create(text(node, "name", "GameObject"), parent, rect);
     if (!scope) scope = go;  // the root of a template or a scene object: its own scope
     if (auto l = node.find("layer"); l != node.end() && l->is_string()) go->layer = l->get<std::string>();
     if (auto a = node.find("active"); a != node.end() && a->is_boolean()) go->setActive(a->get<bool>());

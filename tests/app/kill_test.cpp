@@ -63,6 +63,10 @@ TEST(KillTest, NoAcknowledgedWriteIsLostAndTheGameStartsAgain) {
     std::mt19937 rng(2026);
     int killedMidWrite = 0, acknowledged = 0;
     for (int round = 0; round < kills; ++round) {
+        // Before the round the file is what the last run left (or nothing).
+        const auto file = std::filesystem::path(save) / "prefs.json";
+        char before[32] = "";
+        if (std::filesystem::exists(file)) std::snprintf(before, sizeof before, "%016llx", fingerprint(readFile(file)));
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -80,7 +84,7 @@ TEST(KillTest, NoAcknowledgedWriteIsLostAndTheGameStartsAgain) {
         for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) lines.append(buf, static_cast<std::size_t>(n));
         close(fds[0]);
         // What the file may hold: the last acknowledged write, or one announced after it.
-        std::string lastAcked;
+        std::string lastAcked = before;
         std::set<std::string> announcedAfter;
         std::istringstream in(lines);
         for (std::string kind, hash; in >> kind >> hash;) {
@@ -92,7 +96,6 @@ TEST(KillTest, NoAcknowledgedWriteIsLostAndTheGameStartsAgain) {
                 announcedAfter.insert(hash);
             }
         }
-        const auto file = std::filesystem::path(save) / "prefs.json";
         ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(save) / "prefs.json.damaged")) << "round " << round;
         if (lastAcked.empty() && !std::filesystem::exists(file)) continue;  // killed before the first write
         ASSERT_TRUE(std::filesystem::exists(file)) << "round " << round;
