@@ -1,3 +1,4 @@
+#include "game/core/persistent.h"
 #include "game/core/data_manager.h"
 
 #include <algorithm>
@@ -43,14 +44,7 @@ int clampToInt(std::int64_t v) {
 }  // namespace
 
 void DataManager::awake() {
-    eng::World& world = eng::World::current();
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        duplicate_ = true;
-        world.destroy(gameObject());
-    }
-    world.markPersistent(gameObject());
+    duplicate_ = !claimInstance(instance, this);
 }
 
 void DataManager::start() {

@@ -1,3 +1,4 @@
+#include "game/core/persistent.h"
 #include "game/core/game_manager.h"
 
 #include "engine/core/log.h"
@@ -10,13 +11,7 @@
 eng::Ref<GameManager> GameManager::instance;
 
 void GameManager::awake() {
-    eng::World& world = eng::World::current();
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        world.destroy(gameObject());
-    }
-    world.markPersistent(gameObject());
+    claimInstance(instance, this);
 }
 
 void GameManager::hideAddTiLiButton() {

@@ -1,3 +1,4 @@
+#include "game/core/persistent.h"
 #include "game/core/sound_manager.h"
 
 #include "engine/reflect/registry.h"
@@ -8,12 +9,7 @@
 eng::Ref<SoundManager> SoundManager::instance;
 
 void SoundManager::awake() {
-    eng::World& world = eng::World::current();
-    if (!instance)
-        instance = this;
-    else if (instance.get() != this)
-        world.destroy(gameObject());
-    world.markPersistent(gameObject());
+    claimInstance(instance, this);
 }
 
 void SoundManager::play(const eng::Ref<eng::AudioSource>& source) {

@@ -1,3 +1,4 @@
+#include "game/core/persistent.h"
 #include "game/level/ad_controller.h"
 
 #include "engine/reflect/registry.h"
@@ -11,13 +12,7 @@
 eng::Ref<adController> adController::instance;
 
 void adController::awake() {
-    eng::World& world = eng::World::current();
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        world.destroy(gameObject());
-    }
-    world.markPersistent(gameObject());
+    claimInstance(instance, this);
 }
 
 void adController::start() {

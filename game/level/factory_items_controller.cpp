@@ -1,3 +1,4 @@
+#include "game/core/persistent.h"
 #include "game/level/factory_items_controller.h"
 
 #include <map>
@@ -21,13 +22,7 @@ eng::GameObject* ItemTemplate::Instantiate(eng::Transform* parent) const {
 }
 
 void FactoryItemsController::awake() {
-    eng::World& world = eng::World::current();
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        world.destroy(gameObject());
-    }
-    world.markPersistent(gameObject());
+    claimInstance(instance, this);
     buildLists();
 }
 

@@ -7,12 +7,12 @@
 #include "game/core/data_manager.h"
 #include "game/core/localization.h"
 #include "game/menus/achieve_and_lose_manager.h"
-#include "game/menus/persistent_singleton.h"
+#include "game/core/persistent.h"
 
 eng::Ref<GameLoseDataController> GameLoseDataController::instance;
 
 void GameLoseDataController::awake() {
-    becomePersistentInstance(this, instance);
+    claimInstance(instance, this);
     DataManager::achieveIndexOfLoseStory = [](const std::string& key) {
         return AchieveAndLoseManager::GetInstance().GetValue(key);
     };

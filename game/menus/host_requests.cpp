@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/registry.h"
 #include "engine/runtime/engine.h"
-#include "game/menus/persistent_singleton.h"
+#include "game/core/persistent.h"
 
 void hostRequest(const std::string& method) {
     if (eng::Engine* e = eng::Engine::instance())
@@ -23,7 +23,7 @@ eng::Ref<exitController> exitController::instance;
 eng::Ref<rateController> rateController::instance;
 
 void exitController::awake() {
-    becomePersistentInstance(this, instance);
+    claimInstance(instance, this);
 }
 void exitController::reqExit() {
     hostRequest("exitVexoGame");
@@ -33,7 +33,7 @@ void exitController::noInternet() {
 }
 
 void rateController::awake() {
-    becomePersistentInstance(this, instance);
+    claimInstance(instance, this);
 }
 void rateController::rateme() {
     hostRequest("rateme");
