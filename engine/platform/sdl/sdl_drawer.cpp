@@ -245,9 +245,25 @@ void SdlDrawer::draw(const DrawList& list, SDL_Rect vp) {
                                        static_cast<int>(std::lround(top)) + tx->part.y, tx->part.w, tx->part.h};
                     SDL_RenderCopy(r_, t, nullptr, &dst);
                 } else {
+                    // Two textured triangles: the renderer maps the picture straight onto the turned quad (a turned
+                    // copy would first make a turned picture each time).
                     const SDL_FRect dst{left + px * kx, top + py * ky, tx->part.w * kx, tx->part.h * ky};
-                    const SDL_FPoint centre{cx - dst.x, cy - dst.y};
-                    SDL_RenderCopyExF(r_, t, nullptr, &dst, -d.angle, &centre, flip);
+                    const float a = -d.angle * 3.14159265f / 180.0f, ca = std::cos(a), sa = std::sin(a);
+                    const SDL_Color tint{byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
+                    SDL_Vertex v[4];
+                    const float xs[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x};
+                    const float ys[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
+                    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+                    for (int i = 0; i < 4; ++i) {
+                        const float rx = xs[i] - cx, ry = ys[i] - cy;
+                        v[i].position = {cx + rx * ca - ry * sa, cy + rx * sa + ry * ca};
+                        v[i].color = tint;
+                        v[i].tex_coord = {d.flipX ? 1 - us[i] : us[i], d.flipY ? 1 - vs[i] : vs[i]};
+                    }
+                    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+                    SDL_SetTextureColorMod(t, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(t, 255);
+                    SDL_RenderGeometry(r_, t, v, 4, idx, 6);
                 }
                 break;
             }
