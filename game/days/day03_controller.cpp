@@ -11,7 +11,7 @@
 #include "game/level/days_controller.h"
 #include "game/objects/actor_clips.h"
 #include "game/objects/day_script.h"
-#include "game/objects/item_bowl_dressing.h"
+#include "game/objects/devices_food_bowl.h"
 #include "game/objects/obj_cat_controller.h"
 #include "game/objects/obj_dashu_controller.h"
 

@@ -16,13 +16,13 @@ class Day04Controller : public eng::Component {
 
     eng::Ref<eng::GameObject> m_OActorGirl;
     eng::Ref<eng::GameObject> m_ODashu;
-    eng::Ref<eng::GameObject> m_OCat;                          // with OBJCatController
+    eng::Ref<eng::GameObject> m_OCat;  // with OBJCatController
     eng::Ref<eng::GameObject> m_Odog;
-    eng::Ref<eng::GameObject> m_Oclock;                        // with clockController, manual
-    eng::Ref<eng::GameObject> m_Oweibolu;                      // with OBJWeiboluController
-    eng::Ref<eng::GameObject> m_OMaoLiangNomal;                // the thawed food, hidden until it is ready
-    eng::Ref<eng::GameObject> m_OimageitemPackageController;   // bound, not used
-    eng::Ref<eng::GameObject> m_OMaoLiang;                     // the frozen food once it is in the microwave
+    eng::Ref<eng::GameObject> m_Oclock;                       // with clockController, manual
+    eng::Ref<eng::GameObject> m_Oweibolu;                     // with OBJWeiboluController
+    eng::Ref<eng::GameObject> m_OMaoLiangNomal;               // the thawed food, hidden until it is ready
+    eng::Ref<eng::GameObject> m_OimageitemPackageController;  // bound, not used
+    eng::Ref<eng::GameObject> m_OMaoLiang;                    // the frozen food once it is in the microwave
     bool maoliangInWeibolu = false;
     int catInWeiboluClickedNum = 0;  // clock taps while the food is in and the door shut
 

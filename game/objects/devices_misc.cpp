@@ -153,19 +153,25 @@ void qiqiugroupcontroller::burst(int child) {
     playClip(balloon, "qiqiubaozha");
     if (auto* pop = balloon->getComponent<eng::AudioSource>()) pop->playDelayed(kPopSoundDelay);
     eng::Ref<eng::GameObject> b(balloon);
-    eng::tw::delayedCall(kFadeAfter, [b] {
-        auto* r = b ? b->getComponent<eng::SpriteRenderer>() : nullptr;
-        if (!r) return;
-        eng::Ref<eng::SpriteRenderer> rr(r);
-        const eng::Color from = r->color;
-        eng::tw::value(0, 1, kFadeTime, [rr, from](float k) {
-            if (rr) rr->color = eng::lerp(from, eng::Color{1, 1, 1, 0}, k);
-        }, b.get())
-            .setEase(eng::Ease::InOutSine)
-            .onComplete([b] {
-                if (b) b->setActive(false);
-            });
-    }, gameObject());
+    eng::tw::delayedCall(
+        kFadeAfter,
+        [b] {
+            auto* r = b ? b->getComponent<eng::SpriteRenderer>() : nullptr;
+            if (!r) return;
+            eng::Ref<eng::SpriteRenderer> rr(r);
+            const eng::Color from = r->color;
+            eng::tw::value(
+                0, 1, kFadeTime,
+                [rr, from](float k) {
+                    if (rr) rr->color = eng::lerp(from, eng::Color{1, 1, 1, 0}, k);
+                },
+                b.get())
+                .setEase(eng::Ease::InOutSine)
+                .onComplete([b] {
+                    if (b) b->setActive(false);
+                });
+        },
+        gameObject());
 }
 
 // --- cellRandomMoveController ---------------------------------------------------------------------------------
@@ -270,8 +276,8 @@ void HelpLayerImgDoumaobangController::playHelp() {
             .setDelay(0.55f)
             .setOwner(self->gameObject());
         eng::tw::scale(hand, 0.7f, 0.15f).setDelay(1.55f).setOwner(self->gameObject()).onComplete([self] {
-            auto* fridge = self && self->imgBingXiang ? self->imgBingXiang->getComponent<objBingXiangImgController>()
-                                                      : nullptr;
+            auto* fridge =
+                self && self->imgBingXiang ? self->imgBingXiang->getComponent<objBingXiangImgController>() : nullptr;
             if (fridge) fridge->OpenBingxiang();
         });
     });

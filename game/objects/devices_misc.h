@@ -2,7 +2,6 @@
 // cells, the drifting background pictures and the help animation of the cat teaser.
 #pragma once
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"

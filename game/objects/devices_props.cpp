@@ -45,14 +45,14 @@ void OBJImageFadianjiController::update() {
         post(gameObject()->getComponent<OBJshoudiantongController>(), "ImageFadianjiClicked");
 }
 
-#define CATDAYS_TAP_PROP_BODY(Class)                                                       \
-    void Class::start() {                                                                  \
-        layerInt = taptest::actorLayerMask();                                              \
-    }                                                                                      \
-    void Class::effect_opengate_play() {                                                   \
-        furniture::playSound(gameObject(), effect_opengate, "effect_opengate");            \
-    }                                                                                      \
-    ENG_REGISTER(Class, Component, t) {                                                    \
+#define CATDAYS_TAP_PROP_BODY(Class)                                                             \
+    void Class::start() {                                                                        \
+        layerInt = taptest::actorLayerMask();                                                    \
+    }                                                                                            \
+    void Class::effect_opengate_play() {                                                         \
+        furniture::playSound(gameObject(), effect_opengate, "effect_opengate");                  \
+    }                                                                                            \
+    ENG_REGISTER(Class, Component, t) {                                                          \
         t.field("layerInt", &Class::layerInt).field("effect_opengate", &Class::effect_opengate); \
     }
 CATDAYS_TAP_PROP_BODY(OBJXianweijingController)
@@ -66,7 +66,8 @@ void OBJXianweijingController::update() {
     if (taptest::tapped(*gameObject(), layerInt)) post(this, "XianWeiJingClicked");
 }
 void OBJxiangboController::update() {
-    if (taptest::tapped(*gameObject(), layerInt)) post(gameObject()->getComponent<qukuanjiController>(), "XiangboClicked");
+    if (taptest::tapped(*gameObject(), layerInt))
+        post(gameObject()->getComponent<qukuanjiController>(), "XiangboClicked");
 }
 void OBJkeyController::update() {
     if (taptest::tapped(*gameObject(), layerInt)) post(gameObject()->getComponent<OBJdashuController>(), "KeyClicked");

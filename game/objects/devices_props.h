@@ -42,15 +42,15 @@ class OBJImageFadianjiController : public eng::Component {
 };
 
 // A prop that announces its taps and plays its sound when a day asks. One class per prop, as the days name them.
-#define CATDAYS_TAP_PROP(Class)                    \
-    class Class : public eng::Component {          \
-        ENG_COMPONENT(Class)                       \
-      public:                                      \
-        std::int32_t layerInt = 0;                 \
+#define CATDAYS_TAP_PROP(Class)                     \
+    class Class : public eng::Component {           \
+        ENG_COMPONENT(Class)                        \
+      public:                                       \
+        std::int32_t layerInt = 0;                  \
         eng::Ref<eng::AudioSource> effect_opengate; \
-        void start() override;                     \
-        void update() override;                    \
-        void effect_opengate_play();               \
+        void start() override;                      \
+        void update() override;                     \
+        void effect_opengate_play();                \
     };
 CATDAYS_TAP_PROP(OBJXianweijingController)  // microscope: "XianWeiJingClicked"
 CATDAYS_TAP_PROP(OBJxiangboController)      // shampoo: "XiangboClicked"

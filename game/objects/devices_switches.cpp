@@ -103,9 +103,12 @@ void OBJFadianjiKaiGuanController::start() {
     eng::Ref<eng::SpriteRenderer> r(flash);
     const eng::Color from = flash->color;
     const eng::Color to{1, 1, 1, 0.1f};
-    eng::tw::value(0, 1, eng::Random::range(0.1f, 0.2f), [r, from, to](float t) {
-        if (r) r->color = eng::lerp(from, to, t);
-    }, m_OBJFlash.get())
+    eng::tw::value(
+        0, 1, eng::Random::range(0.1f, 0.2f),
+        [r, from, to](float t) {
+            if (r) r->color = eng::lerp(from, to, t);
+        },
+        m_OBJFlash.get())
         .setEase(eng::Ease::InOutSine)
         .setLoops(-1, eng::LoopType::Yoyo);
 }
@@ -154,12 +157,15 @@ void OBJXguangjikaiguanController::hitObjState() {
     auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>();
     if (sprite) sprite->color = eng::Color{1, 1, 1, 0};
     eng::Ref<OBJXguangjikaiguanController> self(this);
-    eng::tw::delayedCall(kFlashTime, [self] {
-        if (!self) return;
-        if (auto* s = self->gameObject()->getComponent<eng::SpriteRenderer>()) s->color = eng::Color::white();
-        self->mXState = XState::Off;
-        post(taptest::rectSender(*self->gameObject()), "OBJXguangjikaiguanOff");
-    }, gameObject());
+    eng::tw::delayedCall(
+        kFlashTime,
+        [self] {
+            if (!self) return;
+            if (auto* s = self->gameObject()->getComponent<eng::SpriteRenderer>()) s->color = eng::Color::white();
+            self->mXState = XState::Off;
+            post(taptest::rectSender(*self->gameObject()), "OBJXguangjikaiguanOff");
+        },
+        gameObject());
     post(taptest::rectSender(*gameObject()), "OBJXguangjikaiguanOn");
     furniture::playSound(gameObject(), clickedsound, "clickedsound");
 }

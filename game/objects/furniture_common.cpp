@@ -11,9 +11,12 @@ void setActiveLater(eng::GameObject* owner, const eng::Ref<eng::GameObject>& con
         return;
     }
     eng::Ref<eng::GameObject> c = contents;
-    eng::tw::delayedCall(delay, [c, on] {
-        if (c) c->setActive(on);
-    }, owner);
+    eng::tw::delayedCall(
+        delay,
+        [c, on] {
+            if (c) c->setActive(on);
+        },
+        owner);
 }
 
 void setActiveLaterIfSet(eng::GameObject* owner, const eng::Ref<eng::GameObject>& contents, bool on, float delay) {

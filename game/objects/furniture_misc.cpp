@@ -210,15 +210,21 @@ void OBJDiBanController::start() {
 void OBJDiBanController::starTurn() {
     if (!gameObject()->activeInHierarchy()) return;
     eng::Ref<OBJDiBanController> self(this);
-    eng::tw::delayedCall(kTwinkleDelay, [self] {
-        if (!self || self->count <= 0) return;
-        const int pick = eng::Random::range(0, self->count);
-        if (eng::Transform* star = self->transform()->child(pick))
-            if (auto* s = star->gameObject()->getComponent<OBJStarController>()) s->starShanshuo();
-        eng::tw::delayedCall(kRepeatDelay, [self] {
-            if (self) self->starTurn();
-        }, self->gameObject());
-    }, gameObject());
+    eng::tw::delayedCall(
+        kTwinkleDelay,
+        [self] {
+            if (!self || self->count <= 0) return;
+            const int pick = eng::Random::range(0, self->count);
+            if (eng::Transform* star = self->transform()->child(pick))
+                if (auto* s = star->gameObject()->getComponent<OBJStarController>()) s->starShanshuo();
+            eng::tw::delayedCall(
+                kRepeatDelay,
+                [self] {
+                    if (self) self->starTurn();
+                },
+                self->gameObject());
+        },
+        gameObject());
 }
 
 // --- registration ---------------------------------------------------------------------------------------------

@@ -30,7 +30,8 @@ void windowsItemContrller::start() {
     layerInt = taptest::actorLayerMask();
 }
 void windowsItemContrller::update() {
-    if (taptest::tapped(*gameObject(), layerInt)) NotificationCenter::DefaultCenter()->PostNotification(this, whichWindow);
+    if (taptest::tapped(*gameObject(), layerInt))
+        NotificationCenter::DefaultCenter()->PostNotification(this, whichWindow);
 }
 
 // --- OBJwindowController --------------------------------------------------------------------------------------

@@ -25,7 +25,12 @@ class windowsItemContrller : public eng::Component {
 class OBJwindowController : public eng::Component {
     ENG_COMPONENT(OBJwindowController)
   public:
-    enum class WindowState : int { windows_Chuanglian = 0, windows_Glass = 1, windows_Glass_WillClose = 2, windows_Open = 3 };
+    enum class WindowState : int {
+        windows_Chuanglian = 0,
+        windows_Glass = 1,
+        windows_Glass_WillClose = 2,
+        windows_Open = 3
+    };
 
     eng::Ref<eng::GameObject> m_LeftChuanglian, m_LeftBoli, m_RightChuanglian, m_RightBoli;
     eng::Ref<eng::GameObject> m_containedItem;  // required

@@ -18,8 +18,7 @@ float alphaOf(eng::GameObject* go) {
 
 TEST_F(DeviceTest, ALightSwitchTogglesAndTheDarkOverlayFollowsAMomentLater) {
     using S = OBJkaiguan02Controller::StateKaiGuan;
-    build(scene({plain("Mengban", false),
-                 tappable("OBJkaiguan", "kaiguan", R"({"type": "OBJkaiguan02Controller",
+    build(scene({plain("Mengban", false), tappable("OBJkaiguan", "kaiguan", R"({"type": "OBJkaiguan02Controller",
                           "m_uiShoudiantongMengban": "Mengban"})")}));
     auto* sw = find("OBJkaiguan")->getComponent<OBJkaiguan02Controller>();
     EXPECT_EQ(sw->mStateKaiGuan, S::StateOn);
@@ -42,8 +41,8 @@ TEST_F(DeviceTest, ALightSwitchTogglesAndTheDarkOverlayFollowsAMomentLater) {
 
 TEST_F(DeviceTest, TheBombSwitchIgnoresTapsUntilReadyAndTurnsOffOnlyOnce) {
     using S = OBJkaiguan03Controller::StateKaiGuan;
-    build(scene({plain("Mengban", false),
-                 tappable("Imageitem29Kaiguan02", "kaiguan03", R"({"type": "OBJkaiguan03Controller",
+    build(scene(
+        {plain("Mengban", false), tappable("Imageitem29Kaiguan02", "kaiguan03", R"({"type": "OBJkaiguan03Controller",
                           "m_uiShoudiantongMengban": "Mengban"})")}));
     auto* sw = find("Imageitem29Kaiguan02")->getComponent<OBJkaiguan03Controller>();
     struct Step {
@@ -51,7 +50,8 @@ TEST_F(DeviceTest, TheBombSwitchIgnoresTapsUntilReadyAndTurnsOffOnlyOnce) {
         S after;
         int turnOffs;  // "KaiguanTurnOff" so far
     };
-    const Step steps[] = {{false, S::StateOn, 0}, {false, S::StateOn, 0}, {true, S::StateOff, 1}, {true, S::StateOff, 1}};
+    const Step steps[] = {
+        {false, S::StateOn, 0}, {false, S::StateOn, 0}, {true, S::StateOff, 1}, {true, S::StateOff, 1}};
     int taps = 0;
     for (const Step& s : steps) {
         sw->isReadySwitch = s.ready;
@@ -66,9 +66,10 @@ TEST_F(DeviceTest, TheBombSwitchIgnoresTapsUntilReadyAndTurnsOffOnlyOnce) {
 }
 
 TEST_F(DeviceTest, TheGeneratorSwitchWorksLampAndFlash) {
-    build(scene({R"({"name": "Lamp", "components": [{"type": "SpriteRenderer", "set": "fadianji_state"}, {"type": "SpriteAnimator"}]})",
-                 R"({"name": "Flash", "components": [{"type": "SpriteRenderer", "set": "fadianji_flash"}]})",
-                 tappable("Switch", "fadianji_kaiguan", R"({"type": "OBJFadianjiKaiGuanController",
+    build(scene(
+        {R"({"name": "Lamp", "components": [{"type": "SpriteRenderer", "set": "fadianji_state"}, {"type": "SpriteAnimator"}]})",
+         R"({"name": "Flash", "components": [{"type": "SpriteRenderer", "set": "fadianji_flash"}]})",
+         tappable("Switch", "fadianji_kaiguan", R"({"type": "OBJFadianjiKaiGuanController",
                           "m_OBJFadianjiState": "Lamp", "m_OBJFlash": "Flash"})")}));
     advance(0.3);
     EXPECT_LT(alphaOf(find("Flash")), 1) << "the light flickers";
@@ -129,8 +130,10 @@ TEST_F(DeviceTest, TheTelevisionStepsThroughItsPicturesAndShowsItsContentsOnTheT
         S state;
         bool shown;
     };
-    const Step steps[] = {{"turnOnTV01", S::TV_Opend01, false}, {"turnOnTV02", S::TV_Opend02, false},
-                          {"turnOnTV03", S::TV_Opend03, true}, {"turnOffTV03", S::TV_Closed03, false},
+    const Step steps[] = {{"turnOnTV01", S::TV_Opend01, false},
+                          {"turnOnTV02", S::TV_Opend02, false},
+                          {"turnOnTV03", S::TV_Opend03, true},
+                          {"turnOffTV03", S::TV_Closed03, false},
                           {"turnOnTV01", S::TV_Opend01, false}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.clip);
@@ -145,8 +148,9 @@ TEST_F(DeviceTest, TheTelevisionStepsThroughItsPicturesAndShowsItsContentsOnTheT
 TEST_F(DeviceTest, TheComputerPlaysTheVariantItsSceneAsksFor) {
     for (bool qr : {false, true}) {
         SCOPED_TRACE(qr ? "with the code" : "plain");
-        build(scene({tappable("OBJComputer", "computer", std::string(R"({"type": "OBJComputerController", "isShowQRCode": )") +
-                                                             (qr ? "true" : "false") + "}")}));
+        build(scene({tappable(
+            "OBJComputer", "computer",
+            std::string(R"({"type": "OBJComputerController", "isShowQRCode": )") + (qr ? "true" : "false") + "}")}));
         tap("OBJComputer");
         EXPECT_EQ(clipOf("OBJComputer"), qr ? "day40Computeropen" : "Computeropen");
         tap("OBJComputer");
@@ -160,7 +164,8 @@ TEST_F(DeviceTest, AManualClockMovesHalfAnHourATapAndAnAutomaticOneRunsByItself)
     auto clock = [](const std::string& name, float x, bool manual) {
         return R"({"name": ")" + name + R"(", "layer": "gameActorLayer", "pos": [)" + std::to_string(x) +
                R"(, 0, 0], "components": [{"type": "SpriteRenderer", "set": "clock"}, {"type": "BoxCollider",
-               "size": [2, 2, 1]}, {"type": "clockController", "manualControll": )" + (manual ? "true" : "false") +
+               "size": [2, 2, 1]}, {"type": "clockController", "manualControll": )" +
+               (manual ? "true" : "false") +
                R"(, "mObjshizhen": "./h", "mObjfenzhen": "./m"}], "children": [{"name": "h"}, {"name": "m"}]})";
     };
     build(scene({clock("Manual", -4, true), clock("Auto", 4, false)}));

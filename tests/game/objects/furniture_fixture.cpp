@@ -38,9 +38,9 @@ void FurnitureTest::SetUp() {
 
 std::string FurnitureTest::tappable(const std::string& name, const std::string& set, const std::string& components,
                                     float x, const std::string& extra) {
-    const std::string sprite = set.empty() ? R"({"type": "SpriteRenderer"})"
-                                           : R"({"type": "SpriteRenderer", "set": ")" + set +
-                                                 R"("}, {"type": "SpriteAnimator"})";
+    const std::string sprite =
+        set.empty() ? R"({"type": "SpriteRenderer"})"
+                    : R"({"type": "SpriteRenderer", "set": ")" + set + R"("}, {"type": "SpriteAnimator"})";
     return R"({"name": ")" + name + R"(", "layer": "gameActorLayer", "pos": [)" + std::to_string(x) + R"(, 0, 0], )" +
            extra + R"("components": [)" + sprite + R"(, {"type": "BoxCollider", "size": [2, 2, 1]}, )" + components +
            "]}";

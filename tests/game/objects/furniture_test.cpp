@@ -13,7 +13,8 @@
 namespace furniture_test {
 namespace {
 
-constexpr const char* kGate = R"("children": [{"name": "gate", "components": [{"type": "AudioSource", "clip": "doorCreak"}]}],)";
+constexpr const char* kGate =
+    R"("children": [{"name": "gate", "components": [{"type": "AudioSource", "clip": "doorCreak"}]}],)";
 
 TEST_F(FurnitureTest, ToggleFurnitureOpensClosesAndShowsItsContentsAfterTheDelay) {
     struct Case {
@@ -23,20 +24,21 @@ TEST_F(FurnitureTest, ToggleFurnitureOpensClosesAndShowsItsContentsAfterTheDelay
         const char* secondClip;  // by the second
         float delay;             // contents follow the clip after this
         bool startsOpen;
-        const char* firstPost;   // "" when a tap posts nothing
+        const char* firstPost;  // "" when a tap posts nothing
         const char* secondPost;
-        std::string fields;  // besides the contents and the sound
+        std::string fields;    // besides the contents and the sound
+        float soundDelay = 0;  // the door sound follows the tap after this; < 0: another sound
     };
     const std::vector<Case> cases = {
         {"OBJguiziController", "guizi", "open", "close", 0.1f, false, "", "", R"("itemsContained": "Inside")"},
-        {"OBJguiziCanCloseController", "guizi_canclose", "close", "open", 0.1f, true, "onOBJGuiziClicked",
-         "onOBJGuiziClicked", R"("itemsContained": "Inside")"},
+        {"OBJguiziCanCloseController (clicks like a button)", "guizi_canclose", "close", "open", 0.1f, true,
+         "onOBJGuiziClicked", "onOBJGuiziClicked", R"("itemsContained": "Inside")", -1},
         {"OBJguizi02Controller (closed by the scene, a group inside)", "guizi02", "open", "close", 0.1f, false,
          "onOBJGuizi03Clicked", "onOBJGuizi03Clicked", R"("mGuiziState": 1, "itemsContainedGroup": ["Inside"])"},
         {"OBJbingxiangController", "bingxiang", "opengate", "closegate", 0.1f, false, "onBingxiangClicked",
          "onBingxiangClicked", R"("itemsContained": "Inside")"},
         {"OBJmaoxiangziController", "maoxiangzi", "maoxiangziOpenNoCat", "maoxiangziCloseNoCat", 0.2f, false, "", "",
-         R"("itemsContained": "Inside")"},
+         R"("itemsContained": "Inside")", 0.5f},
         {"OBJdoorController", "door", "opendoor", "closedoor", 0.1f, false, "DoorClicked", "DoorClicked",
          R"("itemsContained": "Inside")"},
         {"OBJbangongshidoor", "door_office", "open", "close", 0.3f, false, "", "", R"("itemsContained": "Inside")"},
@@ -46,10 +48,10 @@ TEST_F(FurnitureTest, ToggleFurnitureOpensClosesAndShowsItsContentsAfterTheDelay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const std::string type = std::string(c.type).substr(0, std::string(c.type).find(' '));
-        build(scene({plain("Inside", c.startsOpen),
-                     tappable("Piece", c.set,
-                              R"({"type": ")" + type + R"(", "effect_opengate": "./gate", )" + c.fields + "}", 0,
-                              kGate)}));
+        build(scene(
+            {plain("Inside", c.startsOpen),
+             tappable("Piece", c.set, R"({"type": ")" + type + R"(", "effect_opengate": "./gate", )" + c.fields + "}",
+                      0, kGate)}));
         const auto mark = eng::Log::nextIndex();
         for (int step = 0; step < 2; ++step) {
             SCOPED_TRACE(step == 0 ? "first tap" : "second tap");
@@ -66,6 +68,17 @@ TEST_F(FurnitureTest, ToggleFurnitureOpensClosesAndShowsItsContentsAfterTheDelay
             EXPECT_EQ(active("Inside"), wasShown) << "the contents wait for the clip";
             advance(c.delay / 2 + 0.05f);
             EXPECT_EQ(active("Inside"), !wasShown);
+            if (step == 0 && c.soundDelay == 0) {
+                EXPECT_TRUE(sounding("Piece/gate"));
+            }
+            if (step == 0 && c.soundDelay > 0) {
+                EXPECT_FALSE(sounding("Piece/gate")) << "the lid creaks half way";
+                advance(c.soundDelay + 0.05f);
+                EXPECT_TRUE(sounding("Piece/gate"));
+            }
+            if (step == 0 && c.soundDelay < 0) {
+                EXPECT_FALSE(sounding("Piece/gate"));
+            }
         }
         EXPECT_FALSE(missingClipLogged(mark));
         engine->world.destroyImmediate(find("Piece"));
@@ -194,14 +207,16 @@ std::string windowScene(const std::string& controller, bool withItem) {
     };
     std::string item = withItem ? R"(, "m_containedItem": "Behind")" : "";
     return FurnitureTest::scene(
-        {part("LeftCurtain", "curtain", "OBJleftchuanglian", -3), part("RightCurtain", "curtain", "OBJrightchuanglian", 3),
+        {part("LeftCurtain", "curtain", "OBJleftchuanglian", -3),
+         part("RightCurtain", "curtain", "OBJrightchuanglian", 3),
          R"({"name": "LeftGlass", "components": [{"type": "SpriteRenderer", "set": "window_glass"}, {"type": "SpriteAnimator"}]})",
          R"({"name": "RightGlass", "components": [{"type": "SpriteRenderer", "set": "window_glass"}, {"type": "SpriteAnimator"}]})",
          R"({"name": "Behind", "layer": "gameActorLayer", "pos": [0, 6, 0], "components": [{"type": "SpriteRenderer"},
              {"type": "BoxCollider", "size": [1, 1, 1]}]})",
          R"({"name": "Window", "components": [{"type": ")" + controller +
              R"(", "m_LeftChuanglian": "LeftCurtain", "m_LeftBoli": "LeftGlass", "m_RightChuanglian": "RightCurtain",
-             "m_RightBoli": "RightGlass")" + item + "}]}"});
+             "m_RightBoli": "RightGlass")" +
+             item + "}]}"});
 }
 
 TEST_F(FurnitureTest, AWindowSideStepsCurtainGlassAndBackAndTheLeftGlassGuardsItsObject) {
@@ -258,13 +273,15 @@ TEST_F(FurnitureTest, TheDay27WindowOpensOnceAndItsThirdTapRetiresTheSide) {
 }
 
 TEST_F(FurnitureTest, CageCrackSafePotAndPosterDoOnlyWhatTheDayAsks) {
-    build(scene({plain("Open", false), plain("Shut", true), plain("Loot", false), plain("Cash", false),
-                 tappable("OBJlongzi", "longzi", R"({"type": "OBJlongziController", "openDoor": "Open",
-                          "closeDoor": "Shut"})", -5),
-                 tappable("OBJLiefeng", "crack", R"({"type": "OBJliefengController", "itemsContained": "Loot"})", -2.5f),
-                 tappable("OBJBaoxiangui", "baoxiangui", R"({"type": "OBJBaoxianguiController", "m_contained": "Cash"})", 0),
-                 tappable("OBJHuapengSmall", "huapen_small", R"({"type": "OBJHuapengSmallController"})", 2.5f),
-                 tappable("OBJhaibao", "haibao", R"({"type": "OBJhaibaoController"})", 5)}));
+    build(scene(
+        {plain("Open", false), plain("Shut", true), plain("Loot", false), plain("Cash", false),
+         tappable("OBJlongzi", "longzi", R"({"type": "OBJlongziController", "openDoor": "Open",
+                          "closeDoor": "Shut"})",
+                  -5),
+         tappable("OBJLiefeng", "crack", R"({"type": "OBJliefengController", "itemsContained": "Loot"})", -2.5f),
+         tappable("OBJBaoxiangui", "baoxiangui", R"({"type": "OBJBaoxianguiController", "m_contained": "Cash"})", 0),
+         tappable("OBJHuapengSmall", "huapen_small", R"({"type": "OBJHuapengSmallController"})", 2.5f),
+         tappable("OBJhaibao", "haibao", R"({"type": "OBJhaibaoController"})", 5)}));
     const auto mark = eng::Log::nextIndex();
     for (const char* n : {"OBJlongzi", "OBJLiefeng", "OBJBaoxiangui", "OBJHuapengSmall", "OBJhaibao"}) tap(n);
     advance(0.1);

@@ -1,4 +1,4 @@
-#include "game/objects/item_bowl_dressing.h"
+#include "game/objects/devices_food_bowl.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
