@@ -56,33 +56,23 @@ void OBJShiguanjiaController::playMoGuQiePian() {
     });
 }
 
-void OBJShiguanjiaController::playcell01Dashu() {
-    lock();
-    eng::Ref<OBJShiguanjiaController> self(this);
-    auto& s = eng::tw::sequence(gameObject());
-    s.insertCallback(0.01f, [self] {
-        if (!self) return;
-        self->rackSound();
-        playClip(self->gameObject(), "shiguancell01");
-    });
-    s.insertCallback(1.81f, [] {
-        eng::log("gamelose 26-2");
-        if (GameManager::instance) GameManager::instance->GameLose(26, 2);
-    });
-}
+void OBJShiguanjiaController::playcell01Dashu() { playcellLose("shiguancell01", 2); }
 
-void OBJShiguanjiaController::playcell02QiE() {
+void OBJShiguanjiaController::playcell02QiE() { playcellLose("shiguancell02", 3); }
+
+// A sample that goes wrong: the rack's sound and clip at once, day 26's lose story `story` 1.8 s later.
+void OBJShiguanjiaController::playcellLose(const char* clip, int story) {
     lock();
     eng::Ref<OBJShiguanjiaController> self(this);
     auto& s = eng::tw::sequence(gameObject());
-    s.insertCallback(0.01f, [self] {
+    s.insertCallback(0.01f, [self, clip] {
         if (!self) return;
         self->rackSound();
-        playClip(self->gameObject(), "shiguancell02");
+        playClip(self->gameObject(), clip);
     });
-    s.insertCallback(1.81f, [] {
-        eng::log("gamelose 26-3");
-        if (GameManager::instance) GameManager::instance->GameLose(26, 3);
+    s.insertCallback(1.81f, [story] {
+        eng::log("gamelose 26-" + std::to_string(story));
+        if (GameManager::instance) GameManager::instance->GameLose(26, story);
     });
 }
 

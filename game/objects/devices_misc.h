@@ -28,6 +28,7 @@ class OBJShiguanjiaController : public eng::Component {
 
   private:
     void lock();
+    void playcellLose(const char* clip, int story);
     void rackSound();
 };
 
