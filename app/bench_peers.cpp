@@ -18,7 +18,8 @@ namespace catdays {
 class BenchPeers : public eng::Component {
     ENG_COMPONENT(BenchPeers)
 public:
-    void start() override {
+    // Built on load, as the peers build theirs before their first frame: the first frame shown is the whole scene.
+    void awake() override {
         using namespace eng;
         World& w = World::current();
         Camera* cam = Camera::main();

@@ -248,7 +248,7 @@ int runHeadless(const Options& o) {
     return rc;
 }
 
-int runWindow(const Options& o) {
+int runWindow(const Options& o, double mainMs) {
     eng::WindowOptions wo;
     wo.width = o.width;
     wo.height = o.height;
@@ -284,13 +284,19 @@ int runWindow(const Options& o) {
         std::fprintf(stderr, "catdays: the screenshot could not be written to %s\n", o.screenshot.c_str());
         rc = 1;
     }
-    if (o.stats) printStats(b.presented(), b.firstPresentUnixMs(), b.lastPresentUnixMs(), b.rendererName());
+    if (o.stats) {
+        printStats(b.presented(), b.firstPresentUnixMs(), b.lastPresentUnixMs(), b.rendererName());
+        // Where the start-up went, in milliseconds after main() began.
+        std::printf("startup: video_ms=%.1f window_ms=%.1f first_present_ms=%.1f\n", b.videoReadyUnixMs() - mainMs,
+                    b.windowReadyUnixMs() - mainMs, b.firstPresentUnixMs() - mainMs);
+    }
     return rc;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double mainMs = nowMs();
     Options o;
     std::string error;
     if (!parse(argc, argv, o, error)) {
@@ -304,5 +310,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::Random::seed(o.seed.value_or(static_cast<unsigned long long>(std::time(nullptr))));
-    return o.headless ? runHeadless(o) : runWindow(o);
+    return o.headless ? runHeadless(o) : runWindow(o, mainMs);
 }

@@ -1,7 +1,6 @@
 // Drawing: a scene with an SVG sprite, a Chinese text and a filled UI rectangle, drawn off-screen by the same
 // code the window uses, and once more in a real window under Xvfb.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "engine/io/assets.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/platform/sdl/sdl_drawer.h"
+#include "engine/platform/sdl/media_libs.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
@@ -24,7 +24,8 @@ struct Rgb {
 
 class Picture {
 public:
-    explicit Picture(const std::string& path) : s_(IMG_Load(path.c_str())) {
+    explicit Picture(const std::string& path)
+        : s_(media::image() ? media::image()->Load_RW(SDL_RWFromFile(path.c_str(), "rb"), 1) : nullptr) {
         if (s_) {
             SDL_Surface* c = SDL_ConvertSurfaceFormat(s_, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s_);

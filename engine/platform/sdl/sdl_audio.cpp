@@ -5,6 +5,7 @@
 #include "engine/audio/clip_info.h"
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/platform/sdl/media_libs.h"
 
 namespace eng {
 
@@ -14,12 +15,17 @@ SdlAudio::SdlAudio() = default;
 bool SdlAudio::ensureOpen() {
     if (tried_) return open_;
     tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix_ = media::mixer();
+    if (!mix_) {
+        log("audio: without the sound library the game runs silent");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log(std::string("audio: no audio device (") + SDL_GetError() + "); the game runs silent");
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(32);
+    mix_->Init(MIX_INIT_OGG);
+    mix_->AllocateChannels(32);
     channelVoice_.assign(32, -1);
     open_ = true;
     return true;
@@ -27,11 +33,11 @@ bool SdlAudio::ensureOpen() {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (Mix_Chunk* c : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (c) mix_->FreeChunk(c);
+    mix_->CloseAudio();
+    mix_->Quit();
 }
 
 int SdlAudio::loadClip(const std::string& name) {
@@ -41,16 +47,16 @@ int SdlAudio::loadClip(const std::string& name) {
     const std::string file = findClipFile(name);
     if (file.empty()) {
         log("audio clip missing: " + name);
-    } else if (Mix_Chunk* c = Mix_LoadWAV(Assets::path(file).c_str())) {
+    } else if (Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(Assets::path(file).c_str(), "rb"), 1)) {
         id = static_cast<int>(chunks_.size());
         chunks_.push_back(c);
         int freq = 44100, channels = 2;
         Uint16 fmt = 0;
-        Mix_QuerySpec(&freq, &fmt, &channels);
+        mix_->QuerySpec(&freq, &fmt, &channels);
         const int bytesPerSample = (SDL_AUDIO_BITSIZE(fmt) / 8) * channels;
         lengths_.push_back(static_cast<double>(c->alen) / (bytesPerSample * freq));
     } else {
-        log("audio clip unreadable: " + file + ": " + Mix_GetError());
+        log("audio clip unreadable: " + file + ": " + SDL_GetError());
     }
     byName_[name] = id;
     return id;
@@ -64,9 +70,9 @@ double SdlAudio::clipLength(int clip) const {
 int SdlAudio::play(int clip, bool loop, float volume) {
     if (!open_) return quiet_.play(clip, loop, volume);
     if (clip < 0 || clip >= static_cast<int>(chunks_.size())) return -1;
-    const int ch = Mix_PlayChannel(-1, chunks_[static_cast<std::size_t>(clip)], loop ? -1 : 0);
+    const int ch = mix_->PlayChannelTimed(-1, chunks_[static_cast<std::size_t>(clip)], loop ? -1 : 0, -1);
     if (ch < 0) return -1;
-    Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    mix_->Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     voices_.push_back({ch, clip});
     const int id = static_cast<int>(voices_.size()) - 1;
     if (ch < static_cast<int>(channelVoice_.size())) channelVoice_[static_cast<std::size_t>(ch)] = id;
@@ -76,13 +82,13 @@ int SdlAudio::play(int clip, bool loop, float volume) {
 void SdlAudio::stop(int voice) {
     if (!open_) return quiet_.stop(voice);
     if (!isPlaying(voice)) return;
-    Mix_HaltChannel(voices_[static_cast<std::size_t>(voice)].channel);
+    mix_->HaltChannel(voices_[static_cast<std::size_t>(voice)].channel);
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
     if (!open_) return quiet_.setVolume(voice, volume);
     if (!isPlaying(voice)) return;
-    Mix_Volume(voices_[static_cast<std::size_t>(voice)].channel,
+    mix_->Volume(voices_[static_cast<std::size_t>(voice)].channel,
                static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
@@ -93,7 +99,7 @@ bool SdlAudio::isPlaying(int voice) const {
     // A channel may have been reused by a later voice.
     if (v.channel >= static_cast<int>(channelVoice_.size()) || channelVoice_[static_cast<std::size_t>(v.channel)] != voice)
         return false;
-    return Mix_Playing(v.channel) != 0;
+    return mix_->Playing(v.channel) != 0;
 }
 
 }  // namespace eng

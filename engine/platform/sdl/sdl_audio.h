@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/sdl/media_libs.h"
 
 namespace eng {
 
@@ -28,6 +29,7 @@ private:
     bool ensureOpen();
     bool open_ = false;
     bool tried_ = false;
+    const media::MixerLib* mix_ = nullptr;
     HeadlessAudio quiet_;  // used when there is no device
     std::map<std::string, int> byName_;
     std::vector<Mix_Chunk*> chunks_;

@@ -1,12 +1,12 @@
 #include "engine/platform/sdl/sdl_backend.h"
 
-#include <SDL_image.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl/media_libs.h"
 
 namespace eng {
 namespace {
@@ -15,6 +15,16 @@ double unixMs() {
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
 constexpr float kMaxAspect = 9.0f / 16.0f;
+
+#if defined(__unix__) && !defined(__ANDROID__)
+// No session bus address, and none at the usual place.
+bool noSessionBus() {
+    if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS"); a && *a) return false;
+    const char* run = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return !run || !*run || !std::filesystem::exists(std::filesystem::path(run) / "bus", ec);
+}
+#endif
 }  // namespace
 
 SDL_Rect gameViewport(int w, int h) {
@@ -25,10 +35,28 @@ SDL_Rect gameViewport(int w, int h) {
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // The picture and font libraries open on another thread while SDL talks to the display.
+    media::preloadGraphics();
+    // The game takes no typed text, so the X input method need not read the locale's compose table (thousands of
+    // lines: most of SDL's start-up on X). The variable goes away again right after, so that programs the game
+    // starts (a browser for a web address) keep their own.
+#if defined(__unix__) && !defined(__ANDROID__)
+    const bool composeSet = std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+    // SDL asks the session's message bus to hold off the screen saver. Without a session bus, the bus library
+    // would start a program to launch one (a fork of the whole game, and perhaps a daemon that outlives it); with
+    // no bus to be found, SDL simply does without.
+    const bool busSet = noSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 0) == 0;
+#endif
+    const int init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+#if defined(__unix__) && !defined(__ANDROID__)
+    if (composeSet) unsetenv("XCOMPOSEFILE");
+    if (busSet) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+#endif
+    if (init != 0) {
         error = SDL_GetError();
         return nullptr;
     }
+    const double videoReady = unixMs();
     // SDL falls back to drivers that draw nowhere; a player would see nothing, so that counts as no display
     // (unless someone asked for such a driver on purpose).
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -53,6 +81,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
         error = SDL_GetError();
         return nullptr;
     }
+    b->videoReadyMs_ = videoReady;
     SDL_SetWindowMinimumSize(b->window_, 180, 320);
     const Uint32 vs = opt.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (!software) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vs);
@@ -67,7 +96,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
         b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     b->paced_ = opt.vsync;
-    IMG_Init(IMG_INIT_PNG);
+    b->windowReadyMs_ = unixMs();
     b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_);
     b->audio_ = std::make_unique<SdlAudio>();
     return b;
@@ -78,7 +107,7 @@ SdlBackend::~SdlBackend() {
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    IMG_Quit();
+    if (const media::ImageLib* img = presented_ ? media::image() : nullptr) img->Quit();
     SDL_Quit();
 }
 
@@ -162,7 +191,10 @@ bool SdlBackend::render(World&) {
     drawer_->draw(list_, vp);  // fills the game's area with the background first
     SDL_RenderPresent(renderer_);
     const double now = unixMs();
-    if (presented_++ == 0) firstPresentMs_ = now;
+    if (presented_++ == 0) {
+        firstPresentMs_ = now;
+        media::preloadAudio();  // the first sound then needs no wait
+    }
     lastPresentMs_ = now;
     if (!vsync_ && paced_) {
         // Without vsync, keep to 60 frames a second ourselves.
@@ -183,8 +215,9 @@ bool SdlBackend::screenshot(const std::string& path) {
     // The back buffer is undefined after a present: draw the frame again and read it before presenting.
     SDL_RenderClear(renderer_);
     drawer_->draw(list_, viewport());
-    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-                    IMG_SavePNG(s, path.c_str()) == 0;
+    const media::ImageLib* img = media::image();
+    const bool ok = img && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+                    img->SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
 }
@@ -218,7 +251,8 @@ bool OffscreenBackend::screenshot(World&, const std::string& path) {
     buildDrawList(list_);
     drawer_->draw(list_, SDL_Rect{0, 0, w, h});
     SDL_RenderPresent(renderer_);
-    const bool ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+    const media::ImageLib* img = media::image();
+    const bool ok = img && img->SavePNG(surface_, path.c_str()) == 0;
     if (!ok) log("screenshot: cannot write " + path);
     return ok;
 }

@@ -39,6 +39,9 @@ public:
     std::uint64_t presented() const { return presented_; }
     double firstPresentUnixMs() const { return firstPresentMs_; }
     double lastPresentUnixMs() const { return lastPresentMs_; }
+    // When SDL had the display, and when the window and its renderer were there.
+    double videoReadyUnixMs() const { return videoReadyMs_; }
+    double windowReadyUnixMs() const { return windowReadyMs_; }
 
 private:
     SdlBackend() = default;
@@ -52,7 +55,7 @@ private:
     bool paced_ = true;
     DrawList list_;
     std::uint64_t presented_ = 0;
-    double firstPresentMs_ = 0, lastPresentMs_ = 0;
+    double firstPresentMs_ = 0, lastPresentMs_ = 0, videoReadyMs_ = 0, windowReadyMs_ = 0;
     Uint64 lastTick_ = 0;
     std::map<SDL_FingerID, int> fingers_;
 };

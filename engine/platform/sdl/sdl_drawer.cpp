@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/sdl_drawer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/platform/sdl/media_libs.h"
 #include "engine/ui/graphics.h"
 
 namespace eng {
@@ -21,7 +20,6 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* r) : r_(r) {
-    if (!TTF_WasInit()) TTF_Init();
     fontPath_ = findFont();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }
@@ -29,7 +27,9 @@ SdlDrawer::SdlDrawer(SDL_Renderer* r) : r_(r) {
 SdlDrawer::~SdlDrawer() {
     for (auto& [k, t] : textures_) SDL_DestroyTexture(t.tex);
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    if (const media::TtfLib* t = fonts_.empty() ? nullptr : media::ttf())
+        for (auto& [k, f] : fonts_)
+            if (f) t->CloseFont(f);
 }
 
 std::string SdlDrawer::findFont() {
@@ -52,12 +52,13 @@ std::string SdlDrawer::findFont() {
 TTF_Font* SdlDrawer::font(int px, bool bold) {
     const int key = px * 2 + (bold ? 1 : 0);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = fontPath_.empty() ? nullptr : TTF_OpenFont(fontPath_.c_str(), px);
-    if (!f && !fontLogged_) {
+    const media::TtfLib* t = media::ttf();
+    TTF_Font* f = !t || fontPath_.empty() ? nullptr : t->OpenFont(fontPath_.c_str(), px);
+    if (t && !f && !fontLogged_) {
         fontLogged_ = true;
         log("font: no CJK-capable font found (set CATDAYS_FONT); texts are not drawn");
     }
-    if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (f && bold) t->SetFontStyle(f, TTF_STYLE_BOLD);
     fonts_[key] = f;
     return f;
 }
@@ -99,11 +100,12 @@ SdlDrawer::Tex SdlDrawer::rasterise(const Picture& p, int w, int h, bool grey) {
     Tex out{nullptr, w, h, SDL_Rect{0, 0, w, h}};
     SDL_Texture* tex = nullptr;
     const std::string file = Assets::path(p.path);
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    const media::ImageLib* img = media::image();
+    SDL_RWops* rw = img ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
     SDL_Surface* s = nullptr;
     if (rw) {
         const bool svg = p.path.size() > 4 && p.path.compare(p.path.size() - 4, 4, ".svg") == 0;
-        s = svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+        s = svg ? img->LoadSizedSVG_RW(rw, w, h) : img->Load_RW(rw, 0);
         SDL_RWclose(rw);
     }
     if (s) {
@@ -188,10 +190,17 @@ SDL_Texture* SdlDrawer::textTexture(const std::string& text, int px, bool bold, 
     SDL_Texture* tex = nullptr;
     tw = th = 0;
     if (f) {
-        TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                              : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(std::max(wrap, 1)));
+        const media::TtfLib* t = media::ttf();
+        t->SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                             : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
+        // A text on one line that fits needs no line breaking, which is most of the cost of rendering it.
+        const SDL_Color white{255, 255, 255, 255};
+        int w = 0;
+        const bool oneLine = text.find('\n') == std::string::npos && t->SizeUTF8(f, text.c_str(), &w, nullptr) == 0 &&
+                             w <= std::max(wrap, 1);
+        SDL_Surface* s = oneLine ? t->RenderUTF8_Blended(f, text.c_str(), white)
+                                 : t->RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
+                                                                 static_cast<Uint32>(std::max(wrap, 1)));
         if (s) {
             tex = SDL_CreateTextureFromSurface(r_, s);
             tw = s->w;
