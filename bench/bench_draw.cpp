@@ -86,6 +86,30 @@ void BM_DrawPeersSceneSoftware(benchmark::State& st) {
     SDL_FreeSurface(s);
 }
 BENCHMARK(BM_DrawPeersSceneSoftware)->Unit(benchmark::kMillisecond);
+
+// The same, drawn as the window draws in software: only what changed since the last frame.
+void BM_DrawPeersSceneSoftwareChangesOnly(benchmark::State& st) {
+    Log::toStderr(false);
+    Engine e(std::make_unique<HeadlessBackend>(Vec2{450, 800}));
+    e.world.loadSceneNow("bench_peers");
+    e.step();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    SdlDrawer drawer(r);
+    DrawList list;
+    long pixels = 0, frames = 0;
+    for (auto _ : st) {
+        e.step();
+        buildDrawList(list);
+        for (const SDL_Rect& d : drawer.draw(list, SDL_Rect{0, 0, 450, 800}, true)) pixels += long(d.w) * d.h;
+        SDL_RenderPresent(r);
+        ++frames;
+    }
+    st.counters["drawn_share"] = frames ? static_cast<double>(pixels) / (frames * 450.0 * 800.0) : 0;
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+}
+BENCHMARK(BM_DrawPeersSceneSoftwareChangesOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -12,6 +13,9 @@
 #include "engine/platform/sdl/sdl_drawer.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphics.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
 
@@ -92,6 +96,73 @@ TEST(Drawing, OffScreenFrameShowsTheSpriteTheTextAndTheFill) {
     const std::string out = (std::filesystem::temp_directory_path() / "catdays-draw-offscreen.png").string();
     ASSERT_TRUE(backend.screenshot(engine.world, out));
     checkFrame(Picture(out), 450, 800);
+}
+
+// Drawing only what changed must give the very frame that drawing everything gives: sprites that move, turn,
+// grow, flip, fade, vanish and come back, a text that changes and turns, a fill, and a new background.
+TEST(Drawing, DrawingOnlyTheChangesGivesTheSameFrameAsDrawingEverything) {
+    if (SdlDrawer::findFont().empty()) GTEST_SKIP() << "no CJK font installed";
+    Log::toStderr(false);
+    Assets::setRoot(CATDAYS_TEST_ASSETS);
+    SceneFiles::clearCache();
+    Engine engine(std::make_unique<HeadlessBackend>(Vec2{450, 800}));
+    engine.world.loadSceneNow("draw_test");
+    engine.step();
+    std::vector<Transform*> blobs;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* g = engine.world.create("Blob" + std::to_string(i));
+        g->transform()->setPosition({-5.0f + 1.4f * i, -6.0f + 1.5f * i, 0});
+        auto* r = g->addComponent<SpriteRenderer>();
+        r->set = "blob";
+        r->setSprite("blob_1.svg");
+        r->sortingOrder = i;
+        blobs.push_back(g->transform());
+    }
+    GameObject* label = engine.world.find("Main Camera/Canvas/Label");
+    ASSERT_NE(label, nullptr);
+    Text* text = label->getComponent<Text>();
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+
+    auto surface = [] { return SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32); };
+    SDL_Surface* kept = surface();
+    SDL_Surface* fresh = surface();
+    SDL_Renderer* keptR = SDL_CreateSoftwareRenderer(kept);
+    SDL_Renderer* freshR = SDL_CreateSoftwareRenderer(fresh);
+    {
+        SdlDrawer keptDrawer(keptR), freshDrawer(freshR);
+        DrawList list;
+        const SDL_Rect vp{0, 0, 450, 800};
+        int partial = 0;
+        for (int f = 0; f < 40; ++f) {
+            blobs[0]->setPosition({-5.0f + 0.37f * f, -6.0f, 0});                      // moves
+            blobs[1]->setLocalEulerAngles({0, 0, 11.0f * f});                        // turns
+            blobs[2]->setLocalScale({1 + 0.05f * f, 1 + 0.05f * f, 1});             // grows
+            blobs[3]->setLocalScale({f % 2 ? -1.0f : 1.0f, 1, 1});                   // flips
+            blobs[4]->gameObject()->getComponent<SpriteRenderer>()->color.a = 1 - f / 40.0f;  // fades
+            blobs[5]->gameObject()->setActive(f % 7 < 4);                            // vanishes and comes back
+            if (f % 10 == 5) text->setText("猫咪 " + std::to_string(f));
+            label->transform()->setLocalEulerAngles({0, 0, f >= 30 ? 5.0f * (f - 29) : 0.0f});
+            if (f == 25) cam->background = Color{0.2f, 0.3f, 0.4f, 1};
+            engine.step();
+            buildDrawList(list);
+            keptDrawer.draw(list, vp, true);
+            if (!keptDrawer.drewAll()) ++partial;
+            freshDrawer.draw(list, vp, false);
+            SDL_RenderPresent(keptR);
+            SDL_RenderPresent(freshR);
+            int differing = 0;
+            for (int y = 0; y < 800; ++y)
+                differing += std::memcmp(static_cast<Uint8*>(kept->pixels) + y * kept->pitch,
+                                         static_cast<Uint8*>(fresh->pixels) + y * fresh->pitch, 450 * 4) != 0;
+            ASSERT_EQ(differing, 0) << "rows differ in frame " << f;
+        }
+        EXPECT_GT(partial, 30) << "most frames draw only their changes";
+    }
+    SDL_DestroyRenderer(keptR);
+    SDL_DestroyRenderer(freshR);
+    SDL_FreeSurface(kept);
+    SDL_FreeSurface(fresh);
 }
 
 TEST(Drawing, WideWindowsArePillarBoxedToTheGamesAspect) {

@@ -93,6 +93,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) {
         b->rendererName_ = info.name;
+        // Drawing in software goes straight into the window's own pixels, which stay from frame to frame.
+        b->keepsPixels_ = b->rendererName_ == "software";
         b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     b->paced_ = opt.vsync;
@@ -137,6 +139,12 @@ void SdlBackend::pollEvents(FrameEvents& out) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: out.quit = true; break;
+            case SDL_WINDOWEVENT:
+                // Uncovered, resized or shown again: the window's pixels are drawn afresh.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    redrawAll_ = true;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE) out.quit = true;
                 break;
@@ -184,12 +192,22 @@ bool SdlBackend::render(World&) {
     const SDL_Rect vp = viewport();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (vp.w != ow || vp.h != oh) {
-        SDL_SetRenderDrawColor(renderer_, 40, 32, 28, 255);  // the bars beside a wide window
-        SDL_RenderClear(renderer_);
+    if (redrawAll_ || !keepsPixels_) {
+        if (vp.w != ow || vp.h != oh) {
+            SDL_SetRenderDrawColor(renderer_, 40, 32, 28, 255);  // the bars beside a wide window
+            SDL_RenderClear(renderer_);
+        }
+        drawer_->invalidate();
     }
-    drawer_->draw(list_, vp);  // fills the game's area with the background first
-    SDL_RenderPresent(renderer_);
+    const std::vector<SDL_Rect>& drawn = drawer_->draw(list_, vp, keepsPixels_);  // background first
+    if (keepsPixels_ && !drawer_->drewAll()) {
+        // Only the changed places go to the screen.
+        SDL_RenderFlush(renderer_);
+        if (!drawn.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+    redrawAll_ = false;
     const double now = unixMs();
     if (presented_++ == 0) {
         firstPresentMs_ = now;
@@ -215,6 +233,7 @@ bool SdlBackend::screenshot(const std::string& path) {
     // The back buffer is undefined after a present: draw the frame again and read it before presenting.
     SDL_RenderClear(renderer_);
     drawer_->draw(list_, viewport());
+    redrawAll_ = true;
     const media::ImageLib* img = media::image();
     const bool ok = img && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
                     img->SavePNG(s, path.c_str()) == 0;

@@ -53,6 +53,8 @@ private:
     std::string rendererName_;
     bool vsync_ = false;
     bool paced_ = true;
+    bool keepsPixels_ = false;  // the renderer draws into the window's pixels, kept between frames
+    bool redrawAll_ = true;
     DrawList list_;
     std::uint64_t presented_ = 0;
     double firstPresentMs_ = 0, lastPresentMs_ = 0, videoReadyMs_ = 0, windowReadyMs_ = 0;

@@ -92,6 +92,7 @@ const SdlDrawer::Tex* SdlDrawer::pictureTexture(const Picture& p, int w, int h, 
     const std::string key = key_;
     Tex t = rasterise(p, w, h, grey);
     t.used = frame_;
+    t.id = nextTexId_++;
     known.push_back(key);
     return &(textures_[key] = t);
 }
@@ -173,7 +174,7 @@ void SdlDrawer::trim() {
     for (auto& [pic, keys] : sizes_) std::erase_if(keys, [&](const std::string& k) { return !textures_.count(k); });
 }
 
-SDL_Texture* SdlDrawer::textTexture(const std::string& text, int px, bool bold, int wrap, int align, int& tw, int& th) {
+const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bool bold, int wrap, int align) {
     key_.assign(text);
     key_ += '\x1f';
     key_ += std::to_string(px);
@@ -182,13 +183,12 @@ SDL_Texture* SdlDrawer::textTexture(const std::string& text, int px, bool bold, 
     key_ += '/';
     key_ += std::to_string(align);
     if (auto it = texts_.find(key_); it != texts_.end()) {
-        tw = it->second.w;
-        th = it->second.h;
-        return it->second.tex;
+        it->second.used = frame_;
+        return &it->second;
     }
     TTF_Font* f = font(px, bold);
     SDL_Texture* tex = nullptr;
-    tw = th = 0;
+    int tw = 0, th = 0;
     if (f) {
         const media::TtfLib* t = media::ttf();
         t->SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
@@ -208,110 +208,242 @@ SDL_Texture* SdlDrawer::textTexture(const std::string& text, int px, bool bold, 
             SDL_FreeSurface(s);
         }
     }
-    if (texts_.size() >= kMaxTexts && !textOrder_.empty()) {
+    // Over the limit, the oldest text goes, unless this frame draws it.
+    for (std::size_t tries = textOrder_.size(); texts_.size() >= kMaxTexts && tries > 0; --tries) {
         auto old = texts_.find(textOrder_.front());
+        if (old != texts_.end() && old->second.used == frame_) {
+            textOrder_.splice(textOrder_.end(), textOrder_, textOrder_.begin());
+            continue;
+        }
         if (old != texts_.end()) {
             if (old->second.tex) SDL_DestroyTexture(old->second.tex);
             texts_.erase(old);
         }
         textOrder_.pop_front();
     }
-    texts_[key_] = {tex, tw, th, SDL_Rect{0, 0, tw, th}, 0};
     textOrder_.push_back(key_);
-    return tex;
+    return &(texts_[key_] = {tex, tw, th, SDL_Rect{0, 0, tw, th}, frame_, nextTexId_++});
 }
 
-void SdlDrawer::draw(const DrawList& list, SDL_Rect vp) {
-    ++frame_;
-    rastersThisFrame_ = 0;
-    trim();
-    SDL_SetRenderDrawColor(r_, byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
-    SDL_RenderFillRect(r_, &vp);
+namespace {
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+// Every pixel a drawing inside [x0, x1] × [y0, y1] may touch, with a pixel to spare for filtering.
+SDL_Rect around(float x0, float y0, float x1, float y1) {
+    const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    return {l, t, static_cast<int>(std::ceil(x1)) + 1 - l, static_cast<int>(std::ceil(y1)) + 1 - t};
+}
+
+bool same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+}  // namespace
+
+bool SdlDrawer::Op::sameAs(const Op& o) const {
+    if (kind != o.kind || texId != o.texId || !same(color, o.color) || !same(dst, o.dst) || angle != o.angle)
+        return false;
+    switch (kind) {
+        case Kind::Quad: return flipX == o.flipX && flipY == o.flipY && cx == o.cx && cy == o.cy;
+        case Kind::Text: return outlineOffset == o.outlineOffset && (outlineOffset == 0 || same(outline, o.outline));
+        default: return true;
+    }
+}
+
+void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
+    ops_.clear();
     for (const DrawItem& d : list.items) {
         // Bottom-left list coordinates to top-left renderer pixels.
         const float cx = static_cast<float>(vp.x) + d.center.x;
         const float cy = static_cast<float>(vp.y) + static_cast<float>(vp.h) - d.center.y;
-        const SDL_RendererFlip flip =
-            static_cast<SDL_RendererFlip>((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0));
+        Op op{};
+        op.color = {byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
         switch (d.kind) {
             case DrawItem::Kind::Picture: {
                 const int w = std::max(1, static_cast<int>(std::lround(d.size.x)));
                 const int h = std::max(1, static_cast<int>(std::lround(d.size.y)));
                 const Tex* tx = pictureTexture(*d.picture, w, h, d.grey);
-                if (!tx || !tx->tex) break;
-                SDL_Texture* t = tx->tex;
-                SDL_SetTextureColorMod(t, byte(d.color.r), byte(d.color.g), byte(d.color.b));
-                SDL_SetTextureAlphaMod(t, byte(d.color.a));
+                if (!tx || !tx->tex) continue;
+                op.tex = tx->tex;
+                op.texId = tx->id;
                 // The texture holds tx->part of a tx->w × tx->h picture shown at d.size; a flip mirrors the part's
                 // place, and a turn goes round the whole picture's centre.
                 const float kx = d.size.x / static_cast<float>(tx->w), ky = d.size.y / static_cast<float>(tx->h);
                 const float px = static_cast<float>(d.flipX ? tx->w - tx->part.x - tx->part.w : tx->part.x);
                 const float py = static_cast<float>(d.flipY ? tx->h - tx->part.y - tx->part.h : tx->part.y);
                 const float left = cx - d.size.x / 2, top = cy - d.size.y / 2;
-                if (d.angle == 0 && flip == SDL_FLIP_NONE && w == tx->w && h == tx->h) {
+                if (d.angle == 0 && !d.flipX && !d.flipY && w == tx->w && h == tx->h) {
                     // Whole pixels, no turn: the renderer's plain copy, without resampling.
-                    const SDL_Rect dst{static_cast<int>(std::lround(left)) + tx->part.x,
-                                       static_cast<int>(std::lround(top)) + tx->part.y, tx->part.w, tx->part.h};
-                    SDL_RenderCopy(r_, t, nullptr, &dst);
+                    op.kind = Op::Kind::Copy;
+                    op.dst = {static_cast<float>(std::lround(left) + tx->part.x),
+                              static_cast<float>(std::lround(top) + tx->part.y), static_cast<float>(tx->part.w),
+                              static_cast<float>(tx->part.h)};
+                    op.bounds = {static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), tx->part.w, tx->part.h};
                 } else {
                     // Two textured triangles: the renderer maps the picture straight onto the turned quad (a turned
                     // copy would first make a turned picture each time).
-                    const SDL_FRect dst{left + px * kx, top + py * ky, tx->part.w * kx, tx->part.h * ky};
+                    op.kind = Op::Kind::Quad;
+                    op.dst = {left + px * kx, top + py * ky, tx->part.w * kx, tx->part.h * ky};
+                    op.angle = d.angle;
+                    op.cx = cx, op.cy = cy;
+                    op.flipX = d.flipX, op.flipY = d.flipY;
                     const float a = -d.angle * 3.14159265f / 180.0f, ca = std::cos(a), sa = std::sin(a);
-                    const SDL_Color tint{byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
-                    SDL_Vertex v[4];
-                    const float xs[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x};
-                    const float ys[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
+                    const float xs[4] = {op.dst.x, op.dst.x + op.dst.w, op.dst.x + op.dst.w, op.dst.x};
+                    const float ys[4] = {op.dst.y, op.dst.y, op.dst.y + op.dst.h, op.dst.y + op.dst.h};
                     const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+                    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
                     for (int i = 0; i < 4; ++i) {
                         const float rx = xs[i] - cx, ry = ys[i] - cy;
-                        v[i].position = {cx + rx * ca - ry * sa, cy + rx * sa + ry * ca};
-                        v[i].color = tint;
-                        v[i].tex_coord = {d.flipX ? 1 - us[i] : us[i], d.flipY ? 1 - vs[i] : vs[i]};
+                        SDL_Vertex& v = op.quad[i];
+                        v.position = {cx + rx * ca - ry * sa, cy + rx * sa + ry * ca};
+                        v.color = op.color;
+                        v.tex_coord = {d.flipX ? 1 - us[i] : us[i], d.flipY ? 1 - vs[i] : vs[i]};
+                        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+                        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
                     }
-                    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-                    SDL_SetTextureColorMod(t, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(t, 255);
-                    SDL_RenderGeometry(r_, t, v, 4, idx, 6);
+                    op.bounds = around(x0, y0, x1, y1);
                 }
                 break;
             }
-            case DrawItem::Kind::Fill: {
-                SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(r_, byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a));
-                const SDL_FRect dst{cx - d.size.x / 2, cy - d.size.y / 2, d.size.x, d.size.y};
-                SDL_RenderFillRectF(r_, &dst);
+            case DrawItem::Kind::Fill:
+                op.kind = Op::Kind::Fill;
+                op.dst = {cx - d.size.x / 2, cy - d.size.y / 2, d.size.x, d.size.y};
+                op.bounds = around(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h);
                 break;
-            }
             case DrawItem::Kind::Text: {
                 const Text* txt = d.text;
                 const int a = static_cast<int>(txt->alignment);
                 const int col = a % 3, row = a / 3;
-                int tw = 0, th = 0;
                 const int px = std::max(1, static_cast<int>(std::lround(d.fontPx)));
-                SDL_Texture* t = textTexture(txt->text, px, txt->bold, static_cast<int>(d.size.x), col, tw, th);
-                if (!t) break;
+                const Tex* tx = textTexture(txt->text, px, txt->bold, static_cast<int>(d.size.x), col);
+                if (!tx || !tx->tex) continue;
+                const float tw = static_cast<float>(tx->w), th = static_cast<float>(tx->h);
                 const float left = cx - d.size.x / 2, top = cy - d.size.y / 2;
                 const float x = col == 0 ? left : (col == 1 ? cx - tw / 2.0f : left + d.size.x - tw);
                 const float y = row == 0 ? top : (row == 1 ? cy - th / 2.0f : top + d.size.y - th);
-                auto blit = [&](float ox, float oy, Color c) {
-                    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
-                    SDL_SetTextureAlphaMod(t, byte(c.a * d.color.a));
-                    const SDL_FRect dst{x + ox, y + oy, static_cast<float>(tw), static_cast<float>(th)};
-                    SDL_RenderCopyExF(r_, t, nullptr, &dst, -d.angle, nullptr, SDL_FLIP_NONE);
-                };
+                op.kind = Op::Kind::Text;
+                op.tex = tx->tex;
+                op.texId = tx->id;
+                op.dst = {x, y, tw, th};
+                op.angle = d.angle;
+                op.color.a = byte(d.color.a);
                 if (txt->outline.a > 0) {
-                    const float o = std::max(1.0f, d.fontPx / 16);
-                    for (auto [ox, oy] : {std::pair{-o, 0.0f}, {o, 0.0f}, {0.0f, -o}, {0.0f, o}})
-                        blit(ox, oy, txt->outline);
+                    op.outlineOffset = std::max(1.0f, d.fontPx / 16);
+                    op.outline = {byte(txt->outline.r), byte(txt->outline.g), byte(txt->outline.b),
+                                  byte(txt->outline.a * d.color.a)};
                 }
-                Color c = d.color;
-                c.a = 1;
-                blit(0, 0, c);
+                // Turned round the text's centre: the box of its turned corners, and the outline's reach.
+                const float hx = tw / 2, hy = th / 2, mx = x + hx, my = y + hy;
+                const float r = d.angle * 3.14159265f / 180.0f;
+                const float ex = std::abs(hx * std::cos(r)) + std::abs(hy * std::sin(r)) + op.outlineOffset;
+                const float ey = std::abs(hx * std::sin(r)) + std::abs(hy * std::cos(r)) + op.outlineOffset;
+                op.bounds = around(mx - ex, my - ey, mx + ex, my + ey);
                 break;
             }
         }
+        ops_.push_back(op);
     }
+}
+
+void SdlDrawer::execute(const Op& op) {
+    switch (op.kind) {
+        case Op::Kind::Copy: {
+            SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
+            SDL_SetTextureAlphaMod(op.tex, op.color.a);
+            const SDL_Rect dst{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w),
+                               static_cast<int>(op.dst.h)};
+            SDL_RenderCopy(r_, op.tex, nullptr, &dst);
+            break;
+        }
+        case Op::Kind::Quad: {
+            static const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_SetTextureColorMod(op.tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(op.tex, 255);
+            SDL_RenderGeometry(r_, op.tex, op.quad, 4, idx, 6);
+            break;
+        }
+        case Op::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r_, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(r_, &op.dst);
+            break;
+        case Op::Kind::Text: {
+            auto blit = [&](float ox, float oy, SDL_Color c) {
+                SDL_SetTextureColorMod(op.tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(op.tex, c.a);
+                const SDL_FRect dst{op.dst.x + ox, op.dst.y + oy, op.dst.w, op.dst.h};
+                SDL_RenderCopyExF(r_, op.tex, nullptr, &dst, -op.angle, nullptr, SDL_FLIP_NONE);
+            };
+            if (const float o = op.outlineOffset; o > 0)
+                for (auto [ox, oy] : {std::pair{-o, 0.0f}, {o, 0.0f}, {0.0f, -o}, {0.0f, o}}) blit(ox, oy, op.outline);
+            blit(0, 0, op.color);
+            break;
+        }
+    }
+}
+
+void SdlDrawer::addDirty(SDL_Rect r, const SDL_Rect& vp) {
+    if (!SDL_IntersectRect(&r, &vp, &r)) return;
+    // Overlapping rectangles become one, so that no pixel is drawn twice.
+    for (std::size_t i = 0; i < dirty_.size();) {
+        if (overlaps(dirty_[i], r)) {
+            r = unite(r, dirty_[i]);
+            dirty_[i] = dirty_.back();
+            dirty_.pop_back();
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    dirty_.push_back(r);
+}
+
+const std::vector<SDL_Rect>& SdlDrawer::draw(const DrawList& list, SDL_Rect vp, bool keep) {
+    ++frame_;
+    rastersThisFrame_ = 0;
+    trim();
+    prepare(list, vp);
+    const SDL_Color bg{byte(list.background.r), byte(list.background.g), byte(list.background.b), 255};
+    dirty_.clear();
+    bool all = full_ || !keep || !SDL_RectEquals(&vp, &prevVp_) || !same(bg, prevBg_);
+    if (!all) {
+        // What differs from the last frame, where it was and where it is now.
+        const std::size_t n = std::max(ops_.size(), prevOps_.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const Op* now = i < ops_.size() ? &ops_[i] : nullptr;
+            const Op* was = i < prevOps_.size() ? &prevOps_[i] : nullptr;
+            if (now && was && now->sameAs(*was)) continue;
+            if (now) addDirty(now->bounds, vp);
+            if (was) addDirty(was->bounds, vp);
+        }
+        long area = 0;
+        for (const SDL_Rect& r : dirty_) area += static_cast<long>(r.w) * r.h;
+        all = area * 5 > static_cast<long>(vp.w) * vp.h * 3;  // most of the picture: at once is cheaper
+    }
+    if (all) {
+        dirty_.clear();
+        dirty_.push_back(vp);
+    }
+    drewAll_ = all;
+    for (const SDL_Rect& r : dirty_) {
+        if (!all) SDL_RenderSetClipRect(r_, &r);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(r_, &r);
+        for (const Op& op : ops_)
+            if (all || overlaps(op.bounds, r)) execute(op);
+    }
+    if (!all) SDL_RenderSetClipRect(r_, nullptr);
+    prevOps_.swap(ops_);
+    prevVp_ = vp;
+    prevBg_ = bg;
+    full_ = false;
+    return dirty_;
 }
 
 }  // namespace eng

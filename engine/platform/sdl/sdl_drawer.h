@@ -22,7 +22,13 @@ public:
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     // Draws the list into the viewport (x, y, w, h in renderer pixels; the list's coordinates are viewport pixels).
-    void draw(const DrawList& list, SDL_Rect viewport);
+    // With `keep` (the target keeps its pixels from one frame to the next, as a window surface drawn in software
+    // does), only the places where something changed since the last call are drawn again. Returns the rectangles
+    // drawn: the whole viewport when everything was.
+    const std::vector<SDL_Rect>& draw(const DrawList& list, SDL_Rect viewport, bool keep = false);
+    bool drewAll() const { return drewAll_; }
+    // The target lost its pixels (or something else drew over them): the next call draws everything.
+    void invalidate() { full_ = true; }
     static std::string findFont();  // CATDAYS_FONT, else a CJK-capable system font; empty when none is found
     std::size_t textureCount() const { return textures_.size() + texts_.size(); }
 
@@ -32,14 +38,34 @@ private:
         int w, h;                // the picture's full size at this rasterisation
         SDL_Rect part;           // the part the texture holds: the picture without its transparent margins
         std::uint64_t used = 0;  // frame of last use
+        std::uint64_t id = 0;    // never reused, unlike the texture's address
     };
+    // One drawing call, with everything that decides its pixels.
+    struct Op {
+        enum class Kind : std::uint8_t { Copy, Quad, Fill, Text };
+        Kind kind = Kind::Copy;
+        bool flipX = false, flipY = false;
+        SDL_Color color{};    // texture or fill colour and alpha (a text's colour, alpha from its item)
+        SDL_Color outline{};  // text
+        float outlineOffset = 0;
+        std::uint64_t texId = 0;
+        SDL_Texture* tex = nullptr;
+        SDL_FRect dst{};  // copy (whole pixels), fill, text: where; quad: the quad before its turn
+        float angle = 0, cx = 0, cy = 0;  // quad: turned round (cx, cy); text: round its centre
+        SDL_Vertex quad[4]{};
+        SDL_Rect bounds{};  // every pixel it may touch
+        bool sameAs(const Op& o) const;
+    };
+    void prepare(const DrawList& list, SDL_Rect viewport);
+    void execute(const Op& op);
+    void addDirty(SDL_Rect r, const SDL_Rect& viewport);
     // The texture of a picture at exactly w × h pixels, so it is copied without scaling. A picture whose size keeps
     // changing (a scale tween) gets a new rasterisation only a few times a frame; in between, the nearest size it
     // already has is scaled.
     const Tex* pictureTexture(const Picture& p, int w, int h, bool grey);
     Tex rasterise(const Picture& p, int w, int h, bool grey);
     void trim();
-    SDL_Texture* textTexture(const std::string& text, int px, bool bold, int wrap, int align, int& tw, int& th);
+    const Tex* textTexture(const std::string& text, int px, bool bold, int wrap, int align);
     TTF_Font* font(int px, bool bold);
 
     SDL_Renderer* r_;
@@ -54,6 +80,12 @@ private:
     std::string fontPath_;
     bool fontLogged_ = false;
     std::string key_;  // reused for lookups
+    std::uint64_t nextTexId_ = 1;
+    std::vector<Op> ops_, prevOps_;  // this frame's and the last frame's drawing
+    std::vector<SDL_Rect> dirty_;
+    SDL_Rect prevVp_{};
+    SDL_Color prevBg_{};
+    bool full_ = true, drewAll_ = true;
 };
 
 }  // namespace eng
