@@ -87,29 +87,28 @@ void BM_DrawPeersSceneSoftware(benchmark::State& st) {
 }
 BENCHMARK(BM_DrawPeersSceneSoftware)->Unit(benchmark::kMillisecond);
 
-// The same, drawn as the window draws in software: only what changed since the last frame.
-void BM_DrawPeersSceneSoftwareChangesOnly(benchmark::State& st) {
+// The same, drawn as the window draws in software: straight into a 32-bit surface with pixman, everything each
+// frame (arg 0) or only what changed since the last frame (arg 1).
+void BM_DrawPeersSceneIntoSurface(benchmark::State& st) {
     Log::toStderr(false);
+    const bool changesOnly = st.range(0) != 0;
     Engine e(std::make_unique<HeadlessBackend>(Vec2{450, 800}));
     e.world.loadSceneNow("bench_peers");
     e.step();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-    SdlDrawer drawer(r);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGB888);
+    SdlDrawer drawer(s);
     DrawList list;
-    long pixels = 0, frames = 0;
+    double pixels = 0, frames = 0;
     for (auto _ : st) {
         e.step();
         buildDrawList(list);
-        for (const SDL_Rect& d : drawer.draw(list, SDL_Rect{0, 0, 450, 800}, true)) pixels += long(d.w) * d.h;
-        SDL_RenderPresent(r);
+        for (const SDL_Rect& d : drawer.draw(list, SDL_Rect{0, 0, 450, 800}, changesOnly)) pixels += double(d.w) * d.h;
         ++frames;
     }
-    st.counters["drawn_share"] = frames ? static_cast<double>(pixels) / (frames * 450.0 * 800.0) : 0;
-    SDL_DestroyRenderer(r);
+    st.counters["drawn_share"] = frames ? pixels / (frames * 450.0 * 800.0) : 0;
     SDL_FreeSurface(s);
 }
-BENCHMARK(BM_DrawPeersSceneSoftwareChangesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPeersSceneIntoSurface)->Arg(0)->Arg(1)->ArgName("changes_only")->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -99,8 +99,12 @@ TEST(Drawing, OffScreenFrameShowsTheSpriteTheTextAndTheFill) {
 }
 
 // Drawing only what changed must give the very frame that drawing everything gives: sprites that move, turn,
-// grow, flip, fade, vanish and come back, a text that changes and turns, a fill, and a new background.
-TEST(Drawing, DrawingOnlyTheChangesGivesTheSameFrameAsDrawingEverything) {
+// grow, flip, fade, vanish and come back, a text that changes and turns, a fill, and a new background. Both ways
+// of drawing: with SDL's renderer, and straight into a window-like surface.
+class ChangesOnly : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ChangesOnly, GiveTheSameFrameAsDrawingEverything) {
+    const bool intoSurface = GetParam();
     if (SdlDrawer::findFont().empty()) GTEST_SKIP() << "no CJK font installed";
     Log::toStderr(false);
     Assets::setRoot(CATDAYS_TEST_ASSETS);
@@ -124,13 +128,17 @@ TEST(Drawing, DrawingOnlyTheChangesGivesTheSameFrameAsDrawingEverything) {
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
 
-    auto surface = [] { return SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32); };
-    SDL_Surface* kept = surface();
-    SDL_Surface* fresh = surface();
-    SDL_Renderer* keptR = SDL_CreateSoftwareRenderer(kept);
-    SDL_Renderer* freshR = SDL_CreateSoftwareRenderer(fresh);
+    // The window's surface under X is 32-bit RGB without alpha.
+    const Uint32 format = intoSurface ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, format);
+    SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, format);
+    SDL_Renderer* keptR = intoSurface ? nullptr : SDL_CreateSoftwareRenderer(kept);
+    SDL_Renderer* freshR = intoSurface ? nullptr : SDL_CreateSoftwareRenderer(fresh);
     {
-        SdlDrawer keptDrawer(keptR), freshDrawer(freshR);
+        auto drawer = [&](SDL_Surface* s, SDL_Renderer* r) {
+            return intoSurface ? std::make_unique<SdlDrawer>(s) : std::make_unique<SdlDrawer>(r);
+        };
+        auto keptDrawer = drawer(kept, keptR), freshDrawer = drawer(fresh, freshR);
         DrawList list;
         const SDL_Rect vp{0, 0, 450, 800};
         int partial = 0;
@@ -139,18 +147,20 @@ TEST(Drawing, DrawingOnlyTheChangesGivesTheSameFrameAsDrawingEverything) {
             blobs[1]->setLocalEulerAngles({0, 0, 11.0f * f});                        // turns
             blobs[2]->setLocalScale({1 + 0.05f * f, 1 + 0.05f * f, 1});             // grows
             blobs[3]->setLocalScale({f % 2 ? -1.0f : 1.0f, 1, 1});                   // flips
-            blobs[4]->gameObject()->getComponent<SpriteRenderer>()->color.a = 1 - f / 40.0f;  // fades
+            auto* faded = blobs[4]->gameObject()->getComponent<SpriteRenderer>();
+            faded->color.a = 1 - f / 40.0f;                                          // fades
+            if (f >= 20) faded->color.r = 0.5f;                                      // and is tinted
             blobs[5]->gameObject()->setActive(f % 7 < 4);                            // vanishes and comes back
             if (f % 10 == 5) text->setText("猫咪 " + std::to_string(f));
             label->transform()->setLocalEulerAngles({0, 0, f >= 30 ? 5.0f * (f - 29) : 0.0f});
             if (f == 25) cam->background = Color{0.2f, 0.3f, 0.4f, 1};
             engine.step();
             buildDrawList(list);
-            keptDrawer.draw(list, vp, true);
-            if (!keptDrawer.drewAll()) ++partial;
-            freshDrawer.draw(list, vp, false);
-            SDL_RenderPresent(keptR);
-            SDL_RenderPresent(freshR);
+            keptDrawer->draw(list, vp, true);
+            if (!keptDrawer->drewAll()) ++partial;
+            freshDrawer->draw(list, vp, false);
+            if (keptR) SDL_RenderPresent(keptR);
+            if (freshR) SDL_RenderPresent(freshR);
             int differing = 0;
             for (int y = 0; y < 800; ++y)
                 differing += std::memcmp(static_cast<Uint8*>(kept->pixels) + y * kept->pitch,
@@ -159,11 +169,13 @@ TEST(Drawing, DrawingOnlyTheChangesGivesTheSameFrameAsDrawingEverything) {
         }
         EXPECT_GT(partial, 30) << "most frames draw only their changes";
     }
-    SDL_DestroyRenderer(keptR);
-    SDL_DestroyRenderer(freshR);
+    if (keptR) SDL_DestroyRenderer(keptR);
+    if (freshR) SDL_DestroyRenderer(freshR);
     SDL_FreeSurface(kept);
     SDL_FreeSurface(fresh);
 }
+INSTANTIATE_TEST_SUITE_P(Drawing, ChangesOnly, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "IntoASurface" : "WithTheRenderer"; });
 
 TEST(Drawing, WideWindowsArePillarBoxedToTheGamesAspect) {
     SDL_Rect r = gameViewport(1600, 900);

@@ -85,6 +85,20 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     SDL_SetWindowMinimumSize(b->window_, 180, 320);
     const Uint32 vs = opt.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (!software) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vs);
+    if (!b->renderer_) {
+        // In software the game draws straight into the window's pixels, which stay from frame to frame, so only
+        // what changed is drawn again and sent to the screen.
+        SDL_Surface* s = SDL_GetWindowSurface(b->window_);
+        if (SdlDrawer::canDrawInto(s)) {
+            b->surface_ = s;
+            b->rendererName_ = "software";
+            b->paced_ = opt.vsync;
+            b->drawer_ = std::make_unique<SdlDrawer>(s);
+            b->audio_ = std::make_unique<SdlAudio>();
+            b->windowReadyMs_ = unixMs();
+            return b;
+        }
+    }
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) {
         error = SDL_GetError();
@@ -93,8 +107,6 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) {
         b->rendererName_ = info.name;
-        // Drawing in software goes straight into the window's own pixels, which stay from frame to frame.
-        b->keepsPixels_ = b->rendererName_ == "software";
         b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     b->paced_ = opt.vsync;
@@ -113,9 +125,15 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+void SdlBackend::outputSize(int& w, int& h) const {
+    w = h = 1;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else if (surface_) w = surface_->w, h = surface_->h;
+}
+
 SDL_Rect SdlBackend::viewport() const {
     int w = 1, h = 1;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    outputSize(w, h);
     return gameViewport(w, h);
 }
 
@@ -128,7 +146,7 @@ void SdlBackend::pollEvents(FrameEvents& out) {
     out.pointers.clear();
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    outputSize(ow, oh);
     const SDL_Rect vp = gameViewport(ow, oh);
     const float kx = static_cast<float>(ow) / static_cast<float>(ww), ky = static_cast<float>(oh) / static_cast<float>(wh);
     // Window points (top-left origin) to game pixels (bottom-left origin of the viewport).
@@ -189,22 +207,35 @@ void SdlBackend::pollEvents(FrameEvents& out) {
 
 bool SdlBackend::render(World&) {
     buildDrawList(list_);
+    if (!renderer_) {
+        // A resized window has a new surface.
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s || !SdlDrawer::canDrawInto(s)) return false;
+        if (s != surface_ || s->w != drawnW_ || s->h != drawnH_ || s->pixels != drawnPixels_) {
+            surface_ = s;
+            drawnW_ = s->w, drawnH_ = s->h, drawnPixels_ = s->pixels;
+            drawer_->setTarget(s);
+            redrawAll_ = true;
+        }
+    }
     const SDL_Rect vp = viewport();
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (redrawAll_ || !keepsPixels_) {
-        if (vp.w != ow || vp.h != oh) {
+    outputSize(ow, oh);
+    const bool bars = vp.w != ow || vp.h != oh;
+    if (!renderer_) {
+        if (redrawAll_) {
+            if (bars) SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 40, 32, 28));
+            drawer_->invalidate();
+        }
+        const std::vector<SDL_Rect>& drawn = drawer_->draw(list_, vp, true);
+        if (redrawAll_ || drawer_->drewAll()) SDL_UpdateWindowSurface(window_);
+        else if (!drawn.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+    } else {
+        if (bars) {
             SDL_SetRenderDrawColor(renderer_, 40, 32, 28, 255);  // the bars beside a wide window
             SDL_RenderClear(renderer_);
         }
-        drawer_->invalidate();
-    }
-    const std::vector<SDL_Rect>& drawn = drawer_->draw(list_, vp, keepsPixels_);  // background first
-    if (keepsPixels_ && !drawer_->drewAll()) {
-        // Only the changed places go to the screen.
-        SDL_RenderFlush(renderer_);
-        if (!drawn.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
-    } else {
+        drawer_->draw(list_, vp);  // the background first
         SDL_RenderPresent(renderer_);
     }
     redrawAll_ = false;
@@ -226,6 +257,14 @@ bool SdlBackend::render(World&) {
 }
 
 bool SdlBackend::screenshot(const std::string& path) {
+    const media::ImageLib* png = media::image();
+    if (!renderer_) {
+        // The window's pixels hold the last frame.
+        SDL_Surface* c = surface_ ? SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        const bool ok = c && png && png->SavePNG(c, path.c_str()) == 0;
+        if (c) SDL_FreeSurface(c);
+        return ok;
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -45,7 +45,8 @@ public:
 
 private:
     SdlBackend() = default;
-    SDL_Rect viewport() const;  // the game's area: the window, narrowed to the game's aspect range
+    SDL_Rect viewport() const;
+    void outputSize(int& w, int& h) const;  // the window's size in pixels  // the game's area: the window, narrowed to the game's aspect range
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
@@ -53,8 +54,10 @@ private:
     std::string rendererName_;
     bool vsync_ = false;
     bool paced_ = true;
-    bool keepsPixels_ = false;  // the renderer draws into the window's pixels, kept between frames
-    bool redrawAll_ = true;
+    SDL_Surface* surface_ = nullptr;  // without a renderer: the window's own pixels, drawn into in software
+    int drawnW_ = 0, drawnH_ = 0;
+    void* drawnPixels_ = nullptr;
+    bool redrawAll_ = true;  // the window's pixels are to be drawn and sent afresh
     DrawList list_;
     std::uint64_t presented_ = 0;
     double firstPresentMs_ = 0, lastPresentMs_ = 0, videoReadyMs_ = 0, windowReadyMs_ = 0;

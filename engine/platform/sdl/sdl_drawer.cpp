@@ -24,9 +24,62 @@ SdlDrawer::SdlDrawer(SDL_Renderer* r) : r_(r) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }
 
+namespace {
+pixman_image_t* onePixel(bool componentAlpha) {
+    pixman_image_t* i = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, nullptr, 4);
+    pixman_image_set_repeat(i, PIXMAN_REPEAT_NORMAL);
+    if (componentAlpha) pixman_image_set_component_alpha(i, 1);
+    return i;
+}
+
+// A premultiplied colour into a 1 × 1 image.
+void setPixel(pixman_image_t* i, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    auto pm = [a](Uint8 c) { return static_cast<std::uint32_t>((c * a + 127) / 255); };
+    *pixman_image_get_data(i) = (static_cast<std::uint32_t>(a) << 24) | (pm(r) << 16) | (pm(g) << 8) | pm(b);
+}
+
+pixman_format_code_t pixmanFormat(const SDL_Surface* s) {
+    if (!s || !s->format) return static_cast<pixman_format_code_t>(0);
+    switch (s->format->format) {
+        case SDL_PIXELFORMAT_RGB888: return PIXMAN_x8r8g8b8;
+        case SDL_PIXELFORMAT_ARGB8888: return PIXMAN_a8r8g8b8;
+        default: return static_cast<pixman_format_code_t>(0);
+    }
+}
+}  // namespace
+
+bool SdlDrawer::canDrawInto(const SDL_Surface* s) { return pixmanFormat(s) != 0; }
+
+SdlDrawer::SdlDrawer(SDL_Surface* target) : r_(nullptr) {
+    fontPath_ = findFont();
+    solid_ = onePixel(false);
+    alpha_ = onePixel(false);
+    tint_ = onePixel(true);
+    setTarget(target);
+}
+
+void SdlDrawer::setTarget(SDL_Surface* target) {
+    if (target_) pixman_image_unref(target_);
+    target_ = nullptr;
+    surface_ = target;
+    if (canDrawInto(target))
+        target_ = pixman_image_create_bits(pixmanFormat(target), target->w, target->h,
+                                           static_cast<std::uint32_t*>(target->pixels), target->pitch);
+    full_ = true;
+}
+
+void SdlDrawer::release(Tex& t) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    if (t.img) pixman_image_unref(t.img);
+    t.tex = nullptr;
+    t.img = nullptr;
+}
+
 SdlDrawer::~SdlDrawer() {
-    for (auto& [k, t] : textures_) SDL_DestroyTexture(t.tex);
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : textures_) release(t);
+    for (auto& [k, t] : texts_) release(t);
+    for (pixman_image_t* i : {target_, solid_, alpha_, tint_})
+        if (i) pixman_image_unref(i);
     if (const media::TtfLib* t = fonts_.empty() ? nullptr : media::ttf())
         for (auto& [k, f] : fonts_)
             if (f) t->CloseFont(f);
@@ -80,7 +133,7 @@ const SdlDrawer::Tex* SdlDrawer::pictureTexture(const Picture& p, int w, int h, 
         Tex* best = nullptr;
         for (const std::string& k : known) {
             auto it = textures_.find(k);
-            if (it == textures_.end() || !it->second.tex || (k.back() == 'g') != grey) continue;
+            if (it == textures_.end() || !it->second.ok() || (k.back() == 'g') != grey) continue;
             if (!best || std::abs(it->second.w - w) < std::abs(best->w - w)) best = &it->second;
         }
         if (best) {
@@ -141,11 +194,24 @@ SdlDrawer::Tex SdlDrawer::rasterise(const Picture& p, int w, int h, bool grey) {
                 out.part = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
                 out.w = rgba->w;
                 out.h = rgba->h;
-                SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, out.part.w, out.part.h, 32, SDL_PIXELFORMAT_RGBA32);
+                SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(
+                    0, out.part.w, out.part.h, 32, surface_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
                 if (cut) {
                     SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
                     SDL_BlitSurface(rgba, &out.part, cut, nullptr);
-                    tex = SDL_CreateTextureFromSurface(r_, cut);
+                    if (surface_) {
+                        out.img = pixman_image_create_bits(PIXMAN_a8r8g8b8, cut->w, cut->h, nullptr, 0);
+                        if (out.img &&
+                            SDL_PremultiplyAlpha(cut->w, cut->h, SDL_PIXELFORMAT_ARGB8888, cut->pixels, cut->pitch,
+                                                 SDL_PIXELFORMAT_ARGB8888, pixman_image_get_data(out.img),
+                                                 pixman_image_get_stride(out.img)) != 0) {
+                            pixman_image_unref(out.img);
+                            out.img = nullptr;
+                        }
+                        if (out.img) pixman_image_set_filter(out.img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                    } else {
+                        tex = SDL_CreateTextureFromSurface(r_, cut);
+                    }
                     SDL_FreeSurface(cut);
                 }
             } else {
@@ -154,7 +220,7 @@ SdlDrawer::Tex SdlDrawer::rasterise(const Picture& p, int w, int h, bool grey) {
             SDL_FreeSurface(rgba);
         }
     }
-    if (!tex && out.part.w > 0) log("picture could not be drawn: " + p.path);
+    if (!tex && !out.img && out.part.w > 0) log("picture could not be drawn: " + p.path + " (" + SDL_GetError() + ")");
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     out.tex = tex;
     return out;
@@ -165,7 +231,7 @@ void SdlDrawer::trim() {
     if (textures_.size() < kKeepTextures) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.used > 300) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            release(it->second);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -188,6 +254,7 @@ const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bo
     }
     TTF_Font* f = font(px, bold);
     SDL_Texture* tex = nullptr;
+    pixman_image_t* img = nullptr;
     int tw = 0, th = 0;
     if (f) {
         const media::TtfLib* t = media::ttf();
@@ -201,8 +268,27 @@ const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bo
         SDL_Surface* s = oneLine ? t->RenderUTF8_Blended(f, text.c_str(), white)
                                  : t->RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
                                                                  static_cast<Uint32>(std::max(wrap, 1)));
-        if (s) {
+        if (s && surface_) {
+            // White letters: only their alpha is kept, as a mask for the text's colour.
+            img = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, nullptr, 0);
+            SDL_Surface* argb = img ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (argb) {
+                auto* dst = reinterpret_cast<Uint8*>(pixman_image_get_data(img));
+                const int stride = pixman_image_get_stride(img);
+                for (int y = 0; y < argb->h; ++y) {
+                    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                    for (int x = 0; x < argb->w; ++x) dst[y * stride + x] = static_cast<Uint8>(row[x] >> 24);
+                }
+                SDL_FreeSurface(argb);
+                pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            } else if (img) {
+                pixman_image_unref(img);
+                img = nullptr;
+            }
+        } else if (s) {
             tex = SDL_CreateTextureFromSurface(r_, s);
+        }
+        if (s) {
             tw = s->w;
             th = s->h;
             SDL_FreeSurface(s);
@@ -216,13 +302,13 @@ const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bo
             continue;
         }
         if (old != texts_.end()) {
-            if (old->second.tex) SDL_DestroyTexture(old->second.tex);
+            release(old->second);
             texts_.erase(old);
         }
         textOrder_.pop_front();
     }
     textOrder_.push_back(key_);
-    return &(texts_[key_] = {tex, tw, th, SDL_Rect{0, 0, tw, th}, frame_, nextTexId_++});
+    return &(texts_[key_] = {tex, tw, th, SDL_Rect{0, 0, tw, th}, frame_, nextTexId_++, img});
 }
 
 namespace {
@@ -268,8 +354,9 @@ void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
                 const int w = std::max(1, static_cast<int>(std::lround(d.size.x)));
                 const int h = std::max(1, static_cast<int>(std::lround(d.size.y)));
                 const Tex* tx = pictureTexture(*d.picture, w, h, d.grey);
-                if (!tx || !tx->tex) continue;
+                if (!tx || !tx->ok()) continue;
                 op.tex = tx->tex;
+                op.img = tx->img;
                 op.texId = tx->id;
                 // The texture holds tx->part of a tx->w × tx->h picture shown at d.size; a flip mirrors the part's
                 // place, and a turn goes round the whole picture's centre.
@@ -321,13 +408,14 @@ void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
                 const int col = a % 3, row = a / 3;
                 const int px = std::max(1, static_cast<int>(std::lround(d.fontPx)));
                 const Tex* tx = textTexture(txt->text, px, txt->bold, static_cast<int>(d.size.x), col);
-                if (!tx || !tx->tex) continue;
+                if (!tx || !tx->ok()) continue;
                 const float tw = static_cast<float>(tx->w), th = static_cast<float>(tx->h);
                 const float left = cx - d.size.x / 2, top = cy - d.size.y / 2;
                 const float x = col == 0 ? left : (col == 1 ? cx - tw / 2.0f : left + d.size.x - tw);
                 const float y = row == 0 ? top : (row == 1 ? cy - th / 2.0f : top + d.size.y - th);
                 op.kind = Op::Kind::Text;
                 op.tex = tx->tex;
+                op.img = tx->img;
                 op.texId = tx->id;
                 op.dst = {x, y, tw, th};
                 op.angle = d.angle;
@@ -387,6 +475,110 @@ void SdlDrawer::execute(const Op& op) {
     }
 }
 
+namespace {
+// The map from window pixels back to a picture's pixels: undo the turn by `turn` radians round (cx, cy), then the
+// placing of a tw × th picture on the box (x0, y0, w, h), mirrored as asked.
+pixman_transform_t backToPicture(float turn, float cx, float cy, float x0, float y0, float w, float h, int tw, int th,
+                                 bool flipX, bool flipY) {
+    const double ca = std::cos(turn), sa = std::sin(turn);
+    const double ku = tw / static_cast<double>(w), kv = th / static_cast<double>(h);
+    double u[3] = {ku * ca, ku * sa, ku * (cx - ca * cx - sa * cy - x0)};
+    double v[3] = {-kv * sa, kv * ca, kv * (cy + sa * cx - ca * cy - y0)};
+    if (flipX) u[0] = -u[0], u[1] = -u[1], u[2] = tw - u[2];
+    if (flipY) v[0] = -v[0], v[1] = -v[1], v[2] = th - v[2];
+    pixman_transform_t t;
+    for (int i = 0; i < 3; ++i) {
+        t.matrix[0][i] = pixman_double_to_fixed(u[i]);
+        t.matrix[1][i] = pixman_double_to_fixed(v[i]);
+        t.matrix[2][i] = pixman_int_to_fixed(i == 2 ? 1 : 0);
+    }
+    return t;
+}
+}  // namespace
+
+void SdlDrawer::clip(const SDL_Rect* r) {
+    if (!surface_) {
+        SDL_RenderSetClipRect(r_, r);
+        return;
+    }
+    if (!target_) return;
+    if (!r) {
+        pixman_image_set_clip_region32(target_, nullptr);
+        return;
+    }
+    pixman_region32_t region;
+    pixman_region32_init_rect(&region, r->x, r->y, static_cast<unsigned>(r->w), static_cast<unsigned>(r->h));
+    pixman_image_set_clip_region32(target_, &region);
+    pixman_region32_fini(&region);
+}
+
+void SdlDrawer::composite(const Op& op) {
+    if (!target_ || !op.img) {
+        if (op.kind != Op::Kind::Fill || !target_) return;
+    }
+    const SDL_Rect& b = op.bounds;
+    // A picture over the box (x, y, w, h), its pixel (sx, sy) at the box's corner, tinted and faded by `c`.
+    auto picture = [&](int x, int y, int w, int h, int sx, int sy, SDL_Color c) {
+        if (c.r == 255 && c.g == 255 && c.b == 255) {
+            setPixel(alpha_, 0, 0, 0, c.a);
+            pixman_image_composite32(PIXMAN_OP_OVER, op.img, c.a == 255 ? nullptr : alpha_, target_, sx, sy, 0, 0, x, y,
+                                     w, h);
+            return;
+        }
+        // Tinted: first what the picture covers fades, then its tinted colour is added.
+        setPixel(alpha_, 0, 0, 0, c.a);
+        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, op.img, alpha_, target_, sx, sy, 0, 0, x, y, w, h);
+        setPixel(tint_, c.r, c.g, c.b, c.a);
+        pixman_image_composite32(PIXMAN_OP_ADD, op.img, tint_, target_, sx, sy, 0, 0, x, y, w, h);
+    };
+    switch (op.kind) {
+        case Op::Kind::Copy:
+            picture(static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w),
+                    static_cast<int>(op.dst.h), 0, 0, op.color);
+            break;
+        case Op::Kind::Quad: {
+            const pixman_transform_t t =
+                backToPicture(-op.angle * 3.14159265f / 180.0f, op.cx, op.cy, op.dst.x, op.dst.y, op.dst.w, op.dst.h,
+                              pixman_image_get_width(op.img), pixman_image_get_height(op.img), op.flipX, op.flipY);
+            pixman_image_set_transform(op.img, &t);
+            picture(b.x, b.y, b.w, b.h, b.x, b.y, op.color);
+            pixman_image_set_transform(op.img, nullptr);
+            break;
+        }
+        case Op::Kind::Fill: {
+            setPixel(solid_, op.color.r, op.color.g, op.color.b, op.color.a);
+            const int x0 = static_cast<int>(std::lround(op.dst.x)), y0 = static_cast<int>(std::lround(op.dst.y));
+            const int x1 = static_cast<int>(std::lround(op.dst.x + op.dst.w));
+            const int y1 = static_cast<int>(std::lround(op.dst.y + op.dst.h));
+            if (x1 > x0 && y1 > y0)
+                pixman_image_composite32(PIXMAN_OP_OVER, solid_, nullptr, target_, 0, 0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+            break;
+        }
+        case Op::Kind::Text: {
+            // The letters are a mask for the colour.
+            const int w = pixman_image_get_width(op.img), h = pixman_image_get_height(op.img);
+            auto letters = [&](float ox, float oy, SDL_Color c) {
+                setPixel(solid_, c.r, c.g, c.b, c.a);
+                if (op.angle == 0) {
+                    const int x = static_cast<int>(std::lround(op.dst.x + ox)), y = static_cast<int>(std::lround(op.dst.y + oy));
+                    pixman_image_composite32(PIXMAN_OP_OVER, solid_, op.img, target_, 0, 0, 0, 0, x, y, w, h);
+                    return;
+                }
+                const float x = op.dst.x + ox, y = op.dst.y + oy;
+                const pixman_transform_t t = backToPicture(-op.angle * 3.14159265f / 180.0f, x + op.dst.w / 2,
+                                                           y + op.dst.h / 2, x, y, op.dst.w, op.dst.h, w, h, false, false);
+                pixman_image_set_transform(op.img, &t);
+                pixman_image_composite32(PIXMAN_OP_OVER, solid_, op.img, target_, 0, 0, b.x, b.y, b.x, b.y, b.w, b.h);
+                pixman_image_set_transform(op.img, nullptr);
+            };
+            if (const float o = op.outlineOffset; o > 0)
+                for (auto [ox, oy] : {std::pair{-o, 0.0f}, {o, 0.0f}, {0.0f, -o}, {0.0f, o}}) letters(ox, oy, op.outline);
+            letters(0, 0, op.color);
+            break;
+        }
+    }
+}
+
 void SdlDrawer::addDirty(SDL_Rect r, const SDL_Rect& vp) {
     if (!SDL_IntersectRect(&r, &vp, &r)) return;
     // Overlapping rectangles become one, so that no pixel is drawn twice.
@@ -431,14 +623,25 @@ const std::vector<SDL_Rect>& SdlDrawer::draw(const DrawList& list, SDL_Rect vp, 
     }
     drewAll_ = all;
     for (const SDL_Rect& r : dirty_) {
-        if (!all) SDL_RenderSetClipRect(r_, &r);
+        if (surface_) {
+            // Into the surface: nothing outside the viewport, beside it are the bars.
+            clip(&r);
+            const pixman_color_t c{static_cast<std::uint16_t>(bg.r * 257), static_cast<std::uint16_t>(bg.g * 257),
+                                   static_cast<std::uint16_t>(bg.b * 257), 0xffff};
+            const pixman_box32_t box{r.x, r.y, r.x + r.w, r.y + r.h};
+            if (target_) pixman_image_fill_boxes(PIXMAN_OP_SRC, target_, &c, 1, &box);
+            for (const Op& op : ops_)
+                if (overlaps(op.bounds, r)) composite(op);
+            continue;
+        }
+        if (!all) clip(&r);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(r_, &r);
         for (const Op& op : ops_)
             if (all || overlaps(op.bounds, r)) execute(op);
     }
-    if (!all) SDL_RenderSetClipRect(r_, nullptr);
+    if (!all || surface_) clip(nullptr);
     prevOps_.swap(ops_);
     prevVp_ = vp;
     prevBg_ = bg;

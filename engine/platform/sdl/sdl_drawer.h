@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <pixman.h>
 
 #include <cstdint>
 #include <list>
@@ -17,6 +18,11 @@ namespace eng {
 class SdlDrawer {
 public:
     explicit SdlDrawer(SDL_Renderer* r);
+    // Draws straight into a 32-bit surface's pixels (the window's own, in software) with pixman, whose
+    // compositing and resampling are many times faster than SDL's software renderer at turned pictures.
+    explicit SdlDrawer(SDL_Surface* target);
+    static bool canDrawInto(const SDL_Surface* s);
+    void setTarget(SDL_Surface* target);  // another surface of the same kind (the window was resized)
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -39,6 +45,8 @@ private:
         SDL_Rect part;           // the part the texture holds: the picture without its transparent margins
         std::uint64_t used = 0;  // frame of last use
         std::uint64_t id = 0;    // never reused, unlike the texture's address
+        pixman_image_t* img = nullptr;  // instead of the texture, drawing into a surface: premultiplied (a text: its alpha)
+        bool ok() const { return tex || img; }
     };
     // One drawing call, with everything that decides its pixels.
     struct Op {
@@ -50,6 +58,7 @@ private:
         float outlineOffset = 0;
         std::uint64_t texId = 0;
         SDL_Texture* tex = nullptr;
+        pixman_image_t* img = nullptr;
         SDL_FRect dst{};  // copy (whole pixels), fill, text: where; quad: the quad before its turn
         float angle = 0, cx = 0, cy = 0;  // quad: turned round (cx, cy); text: round its centre
         SDL_Vertex quad[4]{};
@@ -58,6 +67,9 @@ private:
     };
     void prepare(const DrawList& list, SDL_Rect viewport);
     void execute(const Op& op);
+    void composite(const Op& op);  // execute(), into the surface
+    void release(Tex& t);
+    void clip(const SDL_Rect* r);
     void addDirty(SDL_Rect r, const SDL_Rect& viewport);
     // The texture of a picture at exactly w × h pixels, so it is copied without scaling. A picture whose size keeps
     // changing (a scale tween) gets a new rasterisation only a few times a frame; in between, the nearest size it
@@ -86,6 +98,12 @@ private:
     SDL_Rect prevVp_{};
     SDL_Color prevBg_{};
     bool full_ = true, drewAll_ = true;
+    // Drawing into a surface.
+    SDL_Surface* surface_ = nullptr;
+    pixman_image_t* target_ = nullptr;
+    pixman_image_t* solid_ = nullptr;  // 1 × 1, repeated: a colour as a source
+    pixman_image_t* alpha_ = nullptr;  // 1 × 1, repeated: an alpha as a mask
+    pixman_image_t* tint_ = nullptr;   // 1 × 1, repeated, per-channel: a colour as a mask
 };
 
 }  // namespace eng
