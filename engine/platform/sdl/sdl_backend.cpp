@@ -210,7 +210,12 @@ bool SdlBackend::render(World&) {
     if (!renderer_) {
         // A resized window has a new surface.
         SDL_Surface* s = SDL_GetWindowSurface(window_);
-        if (!s || !SdlDrawer::canDrawInto(s)) return false;
+        if (!s || !SdlDrawer::canDrawInto(s)) {
+            if (!surfaceLost_) log(std::string("window: its pixels cannot be drawn into (") + SDL_GetError() + ")");
+            surfaceLost_ = true;
+            return false;
+        }
+        surfaceLost_ = false;
         if (s != surface_ || s->w != drawnW_ || s->h != drawnH_ || s->pixels != drawnPixels_) {
             surface_ = s;
             drawnW_ = s->w, drawnH_ = s->h, drawnPixels_ = s->pixels;

@@ -58,6 +58,7 @@ private:
     int drawnW_ = 0, drawnH_ = 0;
     void* drawnPixels_ = nullptr;
     bool redrawAll_ = true;  // the window's pixels are to be drawn and sent afresh
+    bool surfaceLost_ = false;
     DrawList list_;
     std::uint64_t presented_ = 0;
     double firstPresentMs_ = 0, lastPresentMs_ = 0, videoReadyMs_ = 0, windowReadyMs_ = 0;
