@@ -127,8 +127,9 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::outputSize(int& w, int& h) const {
     w = h = 1;
+    // Without a renderer, the window's size itself: its surface is renewed only when the next frame is drawn.
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    else if (surface_) w = surface_->w, h = surface_->h;
+    else SDL_GetWindowSizeInPixels(window_, &w, &h);
 }
 
 SDL_Rect SdlBackend::viewport() const {
