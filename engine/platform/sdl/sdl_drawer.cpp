@@ -271,7 +271,9 @@ const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bo
         if (s && surface_) {
             // White letters: only their alpha is kept, as a mask for the text's colour.
             img = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, nullptr, 0);
-            SDL_Surface* argb = img ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            // SDL_ttf's blended texts come as ARGB8888 already; anything else is converted first.
+            const bool asIs = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+            SDL_Surface* argb = !img ? nullptr : asIs ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (argb) {
                 auto* dst = reinterpret_cast<Uint8*>(pixman_image_get_data(img));
                 const int stride = pixman_image_get_stride(img);
@@ -279,7 +281,7 @@ const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bo
                     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
                     for (int x = 0; x < argb->w; ++x) dst[y * stride + x] = static_cast<Uint8>(row[x] >> 24);
                 }
-                SDL_FreeSurface(argb);
+                if (!asIs) SDL_FreeSurface(argb);
                 pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
             } else if (img) {
                 pixman_image_unref(img);
