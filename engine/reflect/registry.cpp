@@ -37,6 +37,17 @@ bool ComponentType::isA(const std::string& typeName) const {
     return false;
 }
 
+std::vector<std::string> ComponentType::unmetRequirements(const Component& c) const {
+    std::vector<std::string> out;
+    for (const ComponentType* t = this; t; t = t->baseName.empty() ? nullptr : Registry::find(t->baseName)) {
+        for (const FieldInfo& f : t->fields)
+            if (f.check)
+                if (std::string problem = f.check(c); !problem.empty()) out.push_back(f.name + ": " + problem);
+        if (t->baseName == t->name) break;
+    }
+    return out;
+}
+
 ComponentType& Registry::declare(const std::string& name) {
     ComponentType& t = table()[name];
     t.name = name;

@@ -24,6 +24,8 @@ class BindContext;
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, BindContext&)> bind;
+    // For a field that must be bound: what is wrong with its value, or empty when it is fine.
+    std::function<std::string(const Component&)> check;
 };
 
 using Handler = std::function<void(Component&, const std::any&)>;
@@ -38,6 +40,8 @@ struct ComponentType {
     const FieldInfo* findField(const std::string& field) const;
     const Handler* findHandler(const std::string& method) const;
     bool isA(const std::string& typeName) const;
+    // "m_OCat: not bound" for every required field of this type (and its bases) that c lacks.
+    std::vector<std::string> unmetRequirements(const Component& c) const;
 };
 
 class Registry {
@@ -55,6 +59,10 @@ public:
 
     template <class V, class C>
     TypeBuilder& field(const std::string& name, V C::*member);
+    // The field declared last (a reference) must name a live object, with a component R when R is given. Who
+    // asks (a day controller when its day starts) sees what is unmet through unmetRequirements.
+    template <class R = void>
+    TypeBuilder& required();
 
     // A handler taking the message argument as `const A&` (an empty or mismatched argument passes A{}), or none.
     template <class C, class A>
@@ -82,6 +90,7 @@ public:
 
 private:
     ComponentType& t_;
+    std::function<const GameObject*(const Component&)> lastObject_;  // of the last reference field
 };
 
 template <class T, class F>
@@ -108,8 +117,36 @@ bool registerComponent(const char* name, const char* base, F&& describe) {
 template <class T>
 template <class V, class C>
 eng::TypeBuilder<T>& eng::TypeBuilder<T>::field(const std::string& name, V C::*member) {
-    t_.fields.push_back({name, [member](Component& c, const nlohmann::json& j, BindContext& ctx) {
+    t_.fields.push_back({name,
+                         [member](Component& c, const nlohmann::json& j, BindContext& ctx) {
                              bindValue(static_cast<T&>(c).*member, j, ctx);
-                         }});
+                         },
+                         {}});
+    lastObject_ = nullptr;
+    if constexpr (requires(const V& v) { v.get()->gameObject(); }) {
+        lastObject_ = [member](const Component& c) -> const GameObject* {
+            const auto* p = (static_cast<const T&>(c).*member).get();
+            return p ? p->gameObject() : nullptr;
+        };
+    } else if constexpr (std::is_same_v<V, Ref<GameObject>>) {
+        lastObject_ = [member](const Component& c) -> const GameObject* {
+            return (static_cast<const T&>(c).*member).get();
+        };
+    }
+    return *this;
+}
+
+template <class T>
+template <class R>
+eng::TypeBuilder<T>& eng::TypeBuilder<T>::required() {
+    if (t_.fields.empty() || !lastObject_) return *this;  // only references can be required
+    t_.fields.back().check = [get = lastObject_](const Component& c) -> std::string {
+        const GameObject* go = get(c);
+        if (!go) return "not bound";
+        if constexpr (!std::is_void_v<R>) {
+            if (!go->template getComponent<R>()) return go->name + " has no " + R::kTypeName;
+        }
+        return {};
+    };
     return *this;
 }

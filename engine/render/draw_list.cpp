@@ -24,10 +24,43 @@ Vec2 rotate(Vec2 v, float deg) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// A sprite on a UI rectangle: its current picture fitted into the rectangle (keeping its shape), with the clip's
+// motion on top. The motion is in world units, like that of the world's sprites.
+void addCanvasSprite(const SpriteRenderer& r, RectTransform& rt, const Canvas& cv, DrawList& out) {
+    const Picture* p = r.currentPicture();
+    const float alpha = r.color.a * r.motionAlpha * groupsAlpha(&rt);
+    if (!r.enabled() || !p || !p->ok || alpha <= 0.001f || p->size.x <= 0 || p->size.y <= 0) return;
+    Vec3 corners[4];
+    rt.worldCorners(corners);
+    for (Vec3& c : corners) c = c + r.motionOffset;
+    const Vec2 s0 = cv.worldToScreen(corners[0]), s1 = cv.worldToScreen(corners[1]), s3 = cv.worldToScreen(corners[3]);
+    const Vec2 box{distance(s0, s3), distance(s0, s1)};
+    const float k = std::min(box.x / p->size.x, box.y / p->size.y);
+    DrawItem d;
+    d.kind = DrawItem::Kind::Picture;
+    d.picture = p;
+    d.size = {p->size.x * k * r.motionScale.x, p->size.y * k * r.motionScale.y};
+    if (d.size.x < 0.5f || d.size.y < 0.5f) return;
+    d.center = (s0 + cv.worldToScreen(corners[2])) * 0.5f;
+    d.angle = std::atan2(s3.y - s0.y, s3.x - s0.x) / kDeg2Rad + r.motionAngle;
+    const Vec3 ls = rt.lossyScale();
+    d.flipX = (ls.x < 0) != r.flipX;
+    if (r.motionMirror) d.flipX = !d.flipX;
+    d.flipY = (ls.y < 0) != r.flipY;
+    d.color = r.color;
+    d.color.a = alpha;
+    out.items.push_back(d);
+}
+
 void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
     for (auto& c : go->components()) {
+        if (c->hasTrait(Component::kSprite)) {
+            if (auto* rt = dynamic_cast<RectTransform*>(t); rt && c->alive())
+                addCanvasSprite(static_cast<const SpriteRenderer&>(*c), *rt, cv, out);
+            continue;
+        }
         if (!c->hasTrait(Component::kGraphic)) continue;
         auto* g = static_cast<Graphic*>(c.get());
         if (!g->alive() || !g->enabled()) continue;
@@ -91,7 +124,7 @@ void buildDrawList(DrawList& out) {
     std::size_t seq = 0;
     for (const SpriteRenderer* r : SpriteRenderer::all()) {
         ++seq;
-        if (!r->alive() || !r->isActiveAndEnabled()) continue;
+        if (!r->alive() || !r->isActiveAndEnabled() || r->onCanvas()) continue;
         const Picture* p = r->currentPicture();
         if (!p || !p->ok || r->color.a * r->motionAlpha <= 0.001f) continue;
         sprites.push_back({r, r->sortingOrder, r->transform()->position().z, seq});

@@ -29,6 +29,11 @@ void SpriteRenderer::awake() {
 void SpriteRenderer::onDestroy() { std::erase(renderers(), this); }
 const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return renderers(); }
 
+bool SpriteRenderer::onCanvas() const {
+    const Transform* t = transform();
+    return t && t->hasTrait(kRectTransform);
+}
+
 const SpriteSet* SpriteRenderer::spriteSet() const { return set.empty() ? nullptr : &eng::spriteSet(set); }
 
 void SpriteRenderer::setSprite(const std::string& s) {
@@ -154,56 +159,86 @@ ENG_REGISTER(SpriteAnimator, Component, t) {
 
 // --- KeyframeAnimation
 
+void bindValue(KeyframeClip& v, const nlohmann::json& j, BindContext& ctx) {
+    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected an animation object", &j);
+    if (auto it = j.find("name"); it != j.end()) bindValue(v.name, *it, ctx);
+    if (auto it = j.find("times"); it != j.end()) bindValue(v.times, *it, ctx);
+    if (auto it = j.find("positions"); it != j.end()) bindValue(v.positions, *it, ctx);
+    if (auto it = j.find("scales"); it != j.end()) bindValue(v.scales, *it, ctx);
+    if (auto it = j.find("angles"); it != j.end()) bindValue(v.angles, *it, ctx);
+    if (auto it = j.find("alphas"); it != j.end()) bindValue(v.alphas, *it, ctx);
+    if (auto it = j.find("loop"); it != j.end()) bindValue(v.loop, *it, ctx);
+}
+
 void KeyframeAnimation::start() {
-    baseScale_ = transform()->localScale();
-    baseAngle_ = transform()->localEulerAngles().z;
     if (playAutomatically) play();
 }
 
-void KeyframeAnimation::play() {
+void KeyframeAnimation::begin(const KeyframeClip& clip) {
+    // A running animation hands over from where its own start left the object, so replays do not drift.
     if (!playing_) {
+        basePosition_ = transform()->localPosition();
         baseScale_ = transform()->localScale();
         baseAngle_ = transform()->localEulerAngles().z;
     }
-    playing_ = !times.empty();
+    current_ = clip;
+    playing_ = !current_.times.empty();
     began_ = Time::time();
+}
+
+void KeyframeAnimation::play() { begin({"", times, positions, scales, angles, alphas, loop}); }
+
+bool KeyframeAnimation::play(const std::string& name) {
+    for (const KeyframeClip& c : clips)
+        if (c.name == name) {
+            begin(c);
+            return true;
+        }
+    log("missing animation: \"" + name + "\" on " + gameObject()->name);
+    return false;
 }
 
 void KeyframeAnimation::stop() { playing_ = false; }
 
 void KeyframeAnimation::update() {
-    if (!playing_ || times.empty()) return;
-    const float length = times.back();
+    const KeyframeClip& c = current_;
+    if (!playing_ || c.times.empty()) return;
+    const float length = c.times.back();
     float t = static_cast<float>(Time::time() - began_);
-    if (length > 0) t = loop ? std::fmod(t, length) : std::min(t, length);
-    if (!loop && t >= length) playing_ = false;
+    if (length > 0) t = c.loop ? std::fmod(t, length) : std::min(t, length);
+    if (!c.loop && t >= length) playing_ = false;
     std::size_t k = 0;
-    while (k + 1 < times.size() && times[k + 1] <= t) ++k;
-    const std::size_t k2 = std::min(k + 1, times.size() - 1);
-    const float span = times[k2] - times[k];
-    const float f = span > 0 ? (t - times[k]) / span : 0;
+    while (k + 1 < c.times.size() && c.times[k + 1] <= t) ++k;
+    const std::size_t k2 = std::min(k + 1, c.times.size() - 1);
+    const float span = c.times[k2] - c.times[k];
+    const float f = span > 0 ? (t - c.times[k]) / span : 0;
     auto pick = [&](const auto& v, std::size_t i, auto dflt) { return i < v.size() ? v[i] : dflt; };
-    if (!scales.empty()) {
-        Vec3 s = lerp(pick(scales, k, Vec3::one()), pick(scales, k2, Vec3::one()), f);
-        transform()->setLocalScale({baseScale_.x * s.x, baseScale_.y * s.y, baseScale_.z * s.z});
+    Transform* tr = transform();
+    if (!c.positions.empty())
+        tr->setLocalPosition(basePosition_ + lerp(pick(c.positions, k, Vec3{}), pick(c.positions, k2, Vec3{}), f));
+    if (!c.scales.empty()) {
+        Vec3 s = lerp(pick(c.scales, k, Vec3::one()), pick(c.scales, k2, Vec3::one()), f);
+        tr->setLocalScale({baseScale_.x * s.x, baseScale_.y * s.y, baseScale_.z * s.z});
     }
-    if (!angles.empty()) {
-        Vec3 e = transform()->localEulerAngles();
-        e.z = baseAngle_ + lerp(pick(angles, k, 0.0f), pick(angles, k2, 0.0f), f);
-        transform()->setLocalEulerAngles(e);
+    if (!c.angles.empty()) {
+        Vec3 e = tr->localEulerAngles();
+        e.z = baseAngle_ + lerp(pick(c.angles, k, 0.0f), pick(c.angles, k2, 0.0f), f);
+        tr->setLocalEulerAngles(e);
     }
-    if (!alphas.empty())
+    if (!c.alphas.empty())
         if (auto* r = gameObject()->getComponent<SpriteRenderer>())
-            r->motionAlpha = lerp(pick(alphas, k, 1.0f), pick(alphas, k2, 1.0f), f);
+            r->motionAlpha = lerp(pick(c.alphas, k, 1.0f), pick(c.alphas, k2, 1.0f), f);
 }
 
 ENG_REGISTER(KeyframeAnimation, Component, t) {
     t.field("times", &KeyframeAnimation::times)
+        .field("positions", &KeyframeAnimation::positions)
         .field("scales", &KeyframeAnimation::scales)
         .field("angles", &KeyframeAnimation::angles)
         .field("alphas", &KeyframeAnimation::alphas)
         .field("loop", &KeyframeAnimation::loop)
-        .field("playAutomatically", &KeyframeAnimation::playAutomatically);
+        .field("playAutomatically", &KeyframeAnimation::playAutomatically)
+        .field("clips", &KeyframeAnimation::clips);
 }
 
 }  // namespace eng

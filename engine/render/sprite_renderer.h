@@ -1,17 +1,23 @@
 // SpriteRenderer draws one picture of a sprite set (or a lone picture) with a colour (tint and alpha), a sorting
-// order and flips. SpriteAnimator plays the set's named clips on it.
+// order and flips. SpriteAnimator plays the set's named clips on it. A renderer on a UI rectangle (an object under a
+// canvas) is part of that canvas: it draws in the canvas's order, its picture fitted into the rectangle.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "engine/render/sprite_asset.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/scene/component.h"
 
 namespace eng {
 
+class BindContext;
+
 class SpriteRenderer : public Component {
     ENG_COMPONENT(SpriteRenderer)
 public:
+    SpriteRenderer() { traits_ |= kSprite; }
     std::string set;     // sprite set name ("cat"); empty for a lone picture
     std::string sprite;  // a picture: a file of the set ("cat_idle.svg") or a path under assets/ ("sprites/ui/x.svg")
     Color color;
@@ -36,6 +42,8 @@ public:
     // The picture's size in world units (before the transform's scale).
     Vec2 worldSize() const;
     static const std::vector<SpriteRenderer*>& all();
+    // On a UI rectangle: drawn with its canvas, not with the world's sprites.
+    bool onCanvas() const;
 
 private:
     const Picture* picture_ = nullptr;
@@ -66,26 +74,50 @@ private:
     std::size_t frame_ = 0;
 };
 
-// A key-frame animation of the object's transform and sprite alpha, played on request (twinkling stars).
+// One key-frame animation: at each key time a local position offset (from where the object stood when the animation
+// began), a scale factor, an angle added and a sprite alpha; values between keys are interpolated linearly. The
+// last key holds, unless the animation loops.
+struct KeyframeClip {
+    std::string name;
+    std::vector<float> times;      // key times, seconds
+    std::vector<Vec3> positions;   // one per key (each list is optional)
+    std::vector<Vec3> scales;
+    std::vector<float> angles;
+    std::vector<float> alphas;
+    bool loop = true;
+};
+void bindValue(KeyframeClip& v, const nlohmann::json& j, BindContext& ctx);
+
+// Key-frame animations of the object's transform and sprite alpha, played on request: a default one (the twinkling
+// stars) and named ones ("zhuziup", "qiqiupiao": a balloon drifting in).
 class KeyframeAnimation : public Component {
     ENG_COMPONENT(KeyframeAnimation)
 public:
-    std::vector<float> times;  // key times, seconds
-    std::vector<Vec3> scales;  // one per key (optional)
+    // The default animation.
+    std::vector<float> times;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> scales;
     std::vector<float> angles;
     std::vector<float> alphas;
     bool loop = true;
     bool playAutomatically = false;
+    std::vector<KeyframeClip> clips;  // the named ones
 
     void start() override;
-    void play();
+    void play();  // the default animation
+    // A named animation; a name the component lacks is a "missing animation" log line and changes nothing.
+    bool play(const std::string& name);
     void stop();
     bool isPlaying() const { return playing_; }
+    bool isPlaying(const std::string& name) const { return playing_ && current_.name == name; }
     void update() override;
 
 private:
+    void begin(const KeyframeClip& clip);
     bool playing_ = false;
     double began_ = 0;
+    KeyframeClip current_;
+    Vec3 basePosition_;
     Vec3 baseScale_{1, 1, 1};
     float baseAngle_ = 0;
 };

@@ -49,7 +49,7 @@ public:
     const ComponentType* type() const;
 
     // Kinds the engine asks about in hot loops, without a dynamic_cast.
-    enum Trait : unsigned char { kGraphic = 1, kCanvasGroup = 2, kRectTransform = 4 };
+    enum Trait : unsigned char { kGraphic = 1, kCanvasGroup = 2, kRectTransform = 4, kSprite = 8 };
     bool hasTrait(Trait t) const { return (traits_ & t) != 0; }
 
 protected:

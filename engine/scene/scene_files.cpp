@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,7 +52,18 @@ struct Build {
     std::string where;
     std::vector<std::function<void()>> deferred;
     int depth = 0;
+    std::string instanceName;  // while a template instance is built: the name it is given, for "{name}"
 };
+
+// In a template, "{name}" in a text value stands for the name its instance is given.
+json withInstanceName(const json& v, const std::string& instanceName) {
+    if (instanceName.empty() || !v.is_string()) return v;
+    std::string s = v.get<std::string>();
+    static constexpr std::string_view kName = "{name}";
+    for (std::size_t at = s.find(kName); at != std::string::npos; at = s.find(kName, at + instanceName.size()))
+        s.replace(at, kName.size(), instanceName);
+    return s;
+}
 
 // A member's text, or `dflt` when it is missing or of another type (a hand-edited file must not throw).
 std::string text(const json& o, const char* key, const std::string& dflt) {
@@ -106,7 +118,7 @@ void bindFields(Component* c, const ComponentType* type, const json& fields, Bui
             continue;
         }
         try {
-            f->bind(*c, it.value(), ctx);
+            f->bind(*c, withInstanceName(it.value(), b.instanceName), ctx);
         } catch (const json::exception& e) {
             ctx.warn(std::string("bad value: ") + e.what());
         }
@@ -165,7 +177,10 @@ GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject*
             --b.depth;
             return nullptr;
         }
+        std::string outerName = std::move(b.instanceName);
+        b.instanceName = text(node, "name", text(*tmpl, "name", ""));
         go = buildNode(*tmpl, parent, b, nullptr);
+        b.instanceName = std::move(outerName);
         if (go) {
             if (node.contains("name") && node["name"].is_string()) go->name = node["name"].get<std::string>();
             if (node.contains("active") && node["active"].is_boolean()) go->setActive(node["active"].get<bool>());
@@ -212,7 +227,7 @@ GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject*
 bool SceneFiles::buildScene(World& world, const json& scene, const std::string& where) {
     if (!scene.is_object()) return false;
     auto objs = scene.find("objects");
-    Build b{world, where, {}, 0};
+    Build b{world, where, {}, 0, {}};
     world.beginBuild();
     if (objs != scene.end() && objs->is_array())
         for (const json& n : *objs) buildNode(n, nullptr, b, nullptr);
@@ -240,7 +255,7 @@ GameObject* SceneFiles::instantiate(const std::string& templateName, Transform* 
     auto tmpl = loadTemplate(templateName);
     if (!tmpl) return nullptr;
     World& world = World::current();
-    Build b{world, templateName, {}, 0};
+    Build b{world, templateName, {}, 0, {}};
     world.beginBuild();
     GameObject* go = buildNode(*tmpl, parent, b, nullptr);
     for (auto& fn : b.deferred) fn();

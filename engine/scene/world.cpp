@@ -221,6 +221,7 @@ void World::endOfFrame(double now) {
 void World::loadSceneNow(const std::string& name) {
     if (!loader_) {
         log("scene loader missing; cannot load " + name);
+        if (onSceneLoadFailed) onSceneLoadFailed(name);
         return;
     }
     const int previous = sceneId_;
@@ -230,6 +231,7 @@ void World::loadSceneNow(const std::string& name) {
     if (!loader_(*this, name)) {
         sceneId_ = previous;
         log("scene could not be loaded: " + name);
+        if (onSceneLoadFailed) onSceneLoadFailed(name);
         return;
     }
     activeScene_ = name;

@@ -48,6 +48,8 @@ public:
     using SceneLoader = std::function<bool(World&, const std::string&)>;
     void setSceneLoader(SceneLoader loader) { loader_ = std::move(loader); }
     std::function<void(const std::string&)> onSceneLoaded;  // after the objects of a new scene woke
+    // A scene that could not be loaded (missing, unreadable, not a scene): the running one is still there.
+    std::function<void(const std::string&)> onSceneLoadFailed;
 
     // Frame stages.
     void runStartsAndUpdates();

@@ -25,6 +25,14 @@ Tween& Tween::setOwner(GameObject* owner) {
     return *this;
 }
 
+Tween& Tween::setOwner(Component* owner) {
+    if (!owner || !owner->gameObject()) return setOwner(static_cast<GameObject*>(nullptr));
+    owner_ = owner->life();
+    ownerObject_ = owner->gameObject();
+    hasOwner_ = true;
+    return *this;
+}
+
 void Tween::kill(bool complete) {
     if (killed_ || finished_) return;
     if (complete && loops_ >= 0) {
@@ -320,6 +328,11 @@ ValueTween<float>& value(float from, float to, float d, std::function<void(float
     return t;
 }
 Sequence& sequence(GameObject* owner) {
+    auto& s = TweenManager::current().add(std::make_unique<Sequence>());
+    s.setOwner(owner);
+    return s;
+}
+Sequence& sequence(Component* owner) {
     auto& s = TweenManager::current().add(std::make_unique<Sequence>());
     s.setOwner(owner);
     return s;

@@ -18,6 +18,7 @@
 
 namespace eng {
 
+class Component;
 class GameObject;
 class Transform;
 
@@ -50,6 +51,8 @@ public:
         return *this;
     }
     Tween& setOwner(GameObject* owner);
+    // Owned by one component: the tween dies with the component as well as with its object.
+    Tween& setOwner(Component* owner);
 
     // Stops the tween; with complete, it jumps to its end first and its completion callback runs.
     void kill(bool complete = false);
@@ -233,6 +236,7 @@ ValueTween<V>& to(std::function<V()> get, std::function<void(V)> set, V end, flo
     return t;
 }
 Sequence& sequence(GameObject* owner);
+Sequence& sequence(Component* owner);
 Tween& delayedCall(float delay, std::function<void()> fn, GameObject* owner);
 void killAll(bool complete = false);
 }  // namespace tw

@@ -21,11 +21,13 @@ void forGroupsAbove(const Transform* from, F&& f) {
 }
 }  // namespace
 
-float Graphic::groupAlpha() const {
+float groupsAlpha(const Transform* t) {
     float a = 1;
-    forGroupsAbove(transform(), [&](const CanvasGroup& g) { a *= g.alpha; });
+    forGroupsAbove(t, [&](const CanvasGroup& g) { a *= g.alpha; });
     return a;
 }
+
+float Graphic::groupAlpha() const { return groupsAlpha(transform()); }
 
 bool Graphic::blocksRaycasts() const {
     bool blocks = true;

@@ -71,5 +71,7 @@ public:
 
 // Whether every canvas group above (and on) the object lets it be used.
 bool groupsInteractable(const GameObject* go);
+// The product of the alphas of the canvas groups on the object and above it.
+float groupsAlpha(const Transform* t);
 
 }  // namespace eng

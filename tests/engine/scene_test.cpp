@@ -7,6 +7,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/scene_files.h"
 #include "engine/scene/world.h"
+#include <nlohmann/json.hpp>
 #include "tests/support/test_engine.h"
 
 namespace eng::test {
@@ -68,7 +69,9 @@ ENG_REGISTER(Fields, Component, t) {
         .field("mood", &Fields::mood)
         .field("times", &Fields::times)
         .field("girl", &Fields::girl)
+        .required()
         .field("recorder", &Fields::recorder)
+        .required<Recorder>()
         .field("items", &Fields::items)
         .field("child", &Fields::child);
 }
@@ -141,6 +144,29 @@ TEST_F(SceneTest, MissingOrBrokenSceneKeepsTheRunningOne) {
     EXPECT_TRUE(Log::containsSince(mark, "scene is not valid JSON: scenes/not_json.json"));
     engine->world.loadSceneNow("../../etc/passwd");
     EXPECT_TRUE(Log::containsSince(mark, "scene name refused"));
+}
+
+TEST_F(SceneTest, AFailedLoadIsReportedWithItsName) {
+    std::vector<std::string> failed;
+    engine->world.onSceneLoadFailed = [&](const std::string& name) { failed.push_back(name); };
+    engine->world.loadSceneNow("fields");
+    engine->world.requestSceneLoad("does_not_exist");
+    frames(1);
+    engine->world.loadSceneNow("not_json");
+    EXPECT_EQ(failed, (std::vector<std::string>{"does_not_exist", "not_json"}));
+    EXPECT_EQ(engine->world.activeScene(), "fields");
+}
+
+TEST_F(SceneTest, RequiredReferencesAreReportedUntilTheyAreBound) {
+    GameObject* holder = engine->world.create("Holder");
+    auto* f = holder->addComponent<Fields>();
+    EXPECT_EQ(f->type()->unmetRequirements(*f), (std::vector<std::string>{"girl: not bound", "recorder: not bound"}));
+    GameObject* girl = engine->world.create("Girl");
+    f->girl = girl;
+    f->recorder = girl->addComponent<Recorder>();
+    EXPECT_TRUE(f->type()->unmetRequirements(*f).empty());
+    engine->world.destroyImmediate(girl);  // a reference to an object that is gone is unbound again
+    EXPECT_EQ(f->type()->unmetRequirements(*f).size(), 2u);
 }
 
 TEST_F(SceneTest, LifecycleRunsAwakeEnableStartUpdateAndDestroyInOrder) {
@@ -252,6 +278,18 @@ TEST_F(SceneTest, TemplatesAreIncludedWithOverridesAndCopiedAtRunTime) {
     const auto mark = Log::nextIndex();
     EXPECT_EQ(SceneFiles::instantiate("no_such_template"), nullptr);
     EXPECT_TRUE(Log::containsSince(mark, "template missing"));
+}
+
+TEST_F(SceneTest, NameInATemplateStandsForTheNameOfItsInstance) {
+    ASSERT_TRUE(SceneFiles::buildScene(engine->world, nlohmann::json::parse(R"({"objects": [
+        {"template": "widget", "name": "Kite"},
+        {"template": "widget"}]})"), "inline"));
+    auto label = [&](const char* path) {
+        return engine->world.find(path)->getComponent<Fields>()->label;
+    };
+    EXPECT_EQ(label("Kite/Named"), "sprites/items/Kite.svg");
+    EXPECT_EQ(label("Widget/Named"), "sprites/items/Widget.svg");  // no name given: the template's own
+    EXPECT_EQ(label("Kite/Inner"), "from template");
 }
 
 TEST_F(SceneTest, HierarchyKeepsSiblingOrderAndWorldPlaceOnReparent) {

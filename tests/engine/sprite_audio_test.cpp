@@ -4,7 +4,10 @@
 #include "engine/audio/clip_info.h"
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_files.h"
+#include <nlohmann/json.hpp>
 #include "tests/support/test_engine.h"
 
 namespace eng::test {
@@ -64,6 +67,52 @@ TEST_F(SpriteAudioTest, LoopingClipWithMotionTurnsWithoutTouchingTheTransform) {
     auto* r = a->gameObject()->getComponent<SpriteRenderer>();
     EXPECT_NEAR(r->motionAngle, 90.0f, 2.0f);
     EXPECT_EQ(a->transform()->localEulerAngles().z, 0.0f);
+}
+
+TEST_F(SpriteAudioTest, NamedKeyframeAnimationMovesFromWhereTheObjectStoodAndHoldsItsLastKey) {
+    GameObject* g = engine->world.create("balloon");
+    g->transform()->setLocalPosition({3, 1, 0});
+    auto* k = g->addComponent<KeyframeAnimation>();
+    k->clips.push_back({"drift", {0, 1, 2}, {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}}, {}, {0, 90, 90}, {}, false});
+    const auto mark = Log::nextIndex();
+    EXPECT_FALSE(k->play("nope"));
+    EXPECT_TRUE(Log::containsSince(mark, "missing animation: \"nope\" on balloon"));
+    ASSERT_TRUE(k->play("drift"));
+    EXPECT_TRUE(k->isPlaying("drift"));
+    advance(0.5);
+    EXPECT_NEAR(g->transform()->localPosition().x, 5.0f, 0.1f);
+    EXPECT_NEAR(g->transform()->localEulerAngles().z, 45.0f, 2.0f);
+    advance(2);
+    EXPECT_FALSE(k->isPlaying());
+    EXPECT_EQ(g->transform()->localPosition(), Vec3(7, 3, 0));
+    EXPECT_NEAR(g->transform()->localEulerAngles().z, 90.0f, 0.01f);
+}
+
+// A sprite on a UI rectangle is part of its canvas: drawn between the canvas's images as the hierarchy orders them,
+// its picture fitted into the rectangle, and not a second time among the world's sprites.
+TEST_F(SpriteAudioTest, SpriteOnACanvasDrawsInTheCanvasOrderFittedToItsRectangle) {
+    ASSERT_TRUE(SceneFiles::buildScene(engine->world, nlohmann::json::parse(R"({"objects": [
+      {"name": "Main Camera", "pos": [0, 0, -10], "components": [{"type": "Camera"}], "children": [
+        {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+          {"name": "Back", "rect": {"size": [400, 400]}, "components": [{"type": "Image", "color": "#ff0000"}]},
+          {"name": "Girl", "rect": {"size": [300, 100]}, "components": [
+             {"type": "SpriteRenderer", "set": "blob"}, {"type": "SpriteAnimator"}]},
+          {"name": "Front", "rect": {"size": [50, 50]}, "components": [{"type": "Image", "color": "#0000ff"}]}]}]},
+      {"name": "World", "components": [{"type": "SpriteRenderer", "set": "blob"}]}]})"),
+                                         "inline"));
+    frames(1);
+    DrawList list;
+    buildDrawList(list);
+    ASSERT_EQ(list.items.size(), 4u);  // the world's blob, then the canvas: back, girl, front
+    EXPECT_EQ(list.items[1].kind, DrawItem::Kind::Fill);
+    EXPECT_EQ(list.items[2].kind, DrawItem::Kind::Picture);
+    EXPECT_EQ(list.items[3].kind, DrawItem::Kind::Fill);
+    const DrawItem& girl = list.items[2];
+    const Vec2 pic = girl.picture->size;
+    const float perCanvasPixel = list.items[1].size.x / 400;  // screen pixels per canvas pixel
+    EXPECT_NEAR(girl.size.y, 100 * perCanvasPixel, 0.5f);     // the rectangle's height bounds it
+    EXPECT_NEAR(girl.size.x / girl.size.y, pic.x / pic.y, 0.01f);
+    EXPECT_NEAR(girl.center.x, list.items[1].center.x, 0.5f);
 }
 
 TEST_F(SpriteAudioTest, SoundLengthsComeFromTheFiles) {

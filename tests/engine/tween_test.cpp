@@ -128,6 +128,24 @@ TEST_F(TweenTest, DestroyingTheOwnerKillsItsTweensQuietly) {
     EXPECT_EQ(engine->tweens.activeCount(), 0u);
 }
 
+TEST_F(TweenTest, ASequenceOwnedByAComponentDiesWithItAloneOrWithItsObject) {
+    GameObject* day = engine->world.create("Day");
+    auto* script = day->addComponent<Component>();
+    auto* other = day->addComponent<Component>();
+    int calls = 0;
+    tw::sequence(script).insertCallback(0.5f, [&] { ++calls; });
+    tw::sequence(other).insertCallback(0.5f, [&] { ++calls; });
+    advance(0.2);
+    day->removeComponent(script);  // its object lives on, and so does the other component's sequence
+    advance(1);
+    EXPECT_EQ(calls, 1);
+    tw::sequence(other).insertCallback(0.5f, [&] { ++calls; });
+    engine->world.destroy(day);
+    advance(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(engine->tweens.activeCount(), 0u);
+}
+
 TEST_F(TweenTest, LoopsRestartAndYoyo) {
     GameObject* a = engine->world.create("a");
     GameObject* b = engine->world.create("b");

@@ -178,8 +178,11 @@ TEST_F(OverlayTest, TheWinningGirlIsGrownUpInTheSecondChapter) {
         frames(2);
         auto* girl = find(kCanvas + "gameClearLayer/scene/GirlWinGame");
         EXPECT_TRUE(girl->getComponent<eng::SpriteAnimator>()->isPlaying(clip));
-        // It stands on the overlay as a UI picture of the clip's current frame.
-        EXPECT_NE(girl->getComponent<eng::Image>()->sprite.find("sprites/girl_win/"), std::string::npos);
+        // It stands on the overlay: a sprite of the overlay's canvas, showing the clip's current frame.
+        auto* sprite = girl->getComponent<eng::SpriteRenderer>();
+        EXPECT_TRUE(sprite->onCanvas());
+        ASSERT_NE(sprite->currentPicture(), nullptr);
+        EXPECT_NE(sprite->currentPicture()->path.find("sprites/girl_win/"), std::string::npos);
     }
 }
 
