@@ -4,11 +4,20 @@
 //   {"name": "OBJCat", "active": true, "layer": "gameActorLayer",
 //    "pos": [x, y, z], "rot": z or [x, y, z], "scale": s or [x, y, z],
 //    "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [x, y], "size": [w, h]},
-//    "components": [{"type": "OBJCatController", "enabled": true, "m_OGirl": "OBJGirl", ...}],
+//    "components": [{"type": "OBJCatController", "enabled": true, "m_OGirl": "./OBJGirl", ...}],
 //    "children": [node, ...]}
 // or an instance of a template, with optional overrides of the root and extra children:
 //   {"template": "dayShell", "name": "...", "active": ..., "pos": ..., "children": [...],
 //    "set": [{"path": "GameMenu/ImgLajitong", "type": "ImgLajitongController", "fields": {"mfflag": 2.5}}]}
+// "path" is below the instance's root (none: the root itself). In a template, "{name}" in a text value stands for
+// the name the instance is given (a pickup's picture: "sprites/items/{name}.svg").
+//
+// An object reference is a path: "./a/b" below the object holding the component ("." is that object), "~/a/b" below
+// the root of the scene object or template it is part of, anything else from the scene's roots.
+//
+// Files are kept in one layout, which tools/scene_format writes and a test checks: an object's own members on its
+// first line, then its components one a line, then its children indented under it; so a change to one component is
+// one changed line.
 #pragma once
 #include <string>
 

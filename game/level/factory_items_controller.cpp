@@ -17,7 +17,9 @@ eng::GameObject* ItemTemplate::Instantiate(eng::Transform* parent) const {
     if (!go) return nullptr;
     go->name = name;
     if (auto* image = go->getComponent<eng::Image>()) image->setSprite(sprite);
-    if (auto* renderer = go->getComponent<eng::SpriteRenderer>()) renderer->setSprite("sprites/" + sprite);
+    // An object with a sprite set of its own (a bowl that empties, a box the uncle opens) shows the set's picture.
+    if (auto* renderer = go->getComponent<eng::SpriteRenderer>(); renderer && renderer->set.empty())
+        renderer->setSprite("sprites/" + sprite);
     return go;
 }
 
