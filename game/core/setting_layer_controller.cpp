@@ -38,5 +38,7 @@ void SettingLayerController::callback_btnyinsi() {
 ENG_REGISTER(SettingLayerController, Component, t) {
     t.field("mSlider", &SettingLayerController::mSlider)
         .field("yinsipanel", &SettingLayerController::yinsipanel)
-        .field("catobj", &SettingLayerController::catobj);
+        .field("catobj", &SettingLayerController::catobj)
+        .handler("callback_BtnBack", &SettingLayerController::callback_BtnBack)
+        .handler("callback_btnyinsi", &SettingLayerController::callback_btnyinsi);
 }

@@ -99,5 +99,8 @@ ENG_REGISTER(TiLiPanelController, Component, t) {
         .field("mAddTiLiYNLayer", &TiLiPanelController::mAddTiLiYNLayer)
         .field("mMoreGamesURL", &TiLiPanelController::mMoreGamesURL)
         .handler("showAddTiLiYNLayer", &TiLiPanelController::showAddTiLiYNLayer)
+        .handler("callback_btnYes", &TiLiPanelController::callback_btnYes)
+        .handler("callback_btnNo", &TiLiPanelController::callback_btnNo)
+        .handler("callback_btnMore", &TiLiPanelController::callback_btnMore)
         .handler("hideAddTiLiYNLayer", &TiLiPanelController::hideAddTiLiYNLayer);
 }
