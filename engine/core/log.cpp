@@ -44,6 +44,12 @@ bool Log::containsSince(std::size_t index, std::string_view text) {
         if (g_lines[i].find(text) != std::string::npos) return true;
     return false;
 }
+int Log::countSince(std::size_t index, std::string_view text) {
+    int n = 0;
+    for (std::size_t i = index > g_first ? index - g_first : 0; i < g_lines.size(); ++i)
+        n += g_lines[i].find(text) != std::string::npos;
+    return n;
+}
 void Log::clear() {
     g_first += g_lines.size();
     g_lines.clear();

@@ -18,6 +18,7 @@ public:
     // Lines kept in memory, oldest first. Sequence numbers keep counting when old lines are dropped.
     static std::size_t nextIndex();  // the number the next line will get
     static bool containsSince(std::size_t index, std::string_view text);
+    static int countSince(std::size_t index, std::string_view text);  // lines since index that contain text
     static const std::deque<std::string>& lines();
     static std::size_t firstIndex();  // number of lines().front()
     static void clear();

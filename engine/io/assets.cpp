@@ -53,6 +53,10 @@ std::optional<std::string> Assets::readText(const std::string& relative) {
     return ss.str();
 }
 
+bool Assets::exists(const std::string& relative) {
+    return safeName(relative) && static_cast<bool>(std::ifstream(path(relative), std::ios::binary));
+}
+
 std::optional<std::string> TextResource::load(const std::string& name) {
     auto text = Assets::readText("text/" + name + ".txt");
     if (!text) log("text resource missing: " + name);

@@ -11,6 +11,7 @@ public:
     static void setRoot(std::string dir);
     static std::string path(const std::string& relative) { return root() + "/" + relative; }
     static std::optional<std::string> readText(const std::string& relative);
+    static bool exists(const std::string& relative);  // a readable file
     // A safe asset name: letters, digits, "_", "-", "." and "/" between parts; no "..", no absolute paths.
     static bool safeName(const std::string& name);
 };

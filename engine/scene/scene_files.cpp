@@ -265,6 +265,10 @@ GameObject* SceneFiles::instantiate(const std::string& templateName, Transform* 
 
 bool SceneFiles::templateExists(const std::string& name) { return Assets::safeName(name) && loadTemplate(name) != nullptr; }
 
+bool SceneFiles::sceneExists(const std::string& name) {
+    return Assets::safeName(name) && Assets::exists("scenes/" + name + ".json");
+}
+
 void SceneFiles::clearCache() { templateCache().clear(); }
 
 }  // namespace eng

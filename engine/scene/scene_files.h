@@ -39,6 +39,8 @@ public:
     // Builds the objects of a parsed scene into the world (no unload). Returns false if the text is not a scene.
     static bool buildScene(World& world, const nlohmann::json& scene, const std::string& where);
     static bool templateExists(const std::string& name);
+    // A scene file of this name is there (it may still fail to load).
+    static bool sceneExists(const std::string& name);
     static void clearCache();
 };
 

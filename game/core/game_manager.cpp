@@ -1,8 +1,11 @@
 #include "game/core/persistent.h"
 #include "game/core/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/scene_files.h"
 #include "engine/scene/world.h"
 #include "game/core/data_manager.h"
 #include "game/core/level_seams.h"
@@ -11,7 +14,42 @@
 eng::Ref<GameManager> GameManager::instance;
 
 void GameManager::awake() {
-    claimInstance(instance, this);
+    if (!claimInstance(instance, this)) return;
+    eng::Ref<GameManager> self(this);
+    eng::World::current().onSceneLoadFailed = [self](const std::string& scene) {
+        if (self) self->sceneLoadFailed(scene);
+    };
+}
+
+bool GameManager::dayHasScene(int day) const {
+    return day >= 1 && day <= static_cast<int>(m_list_sSceneName.size()) &&
+           eng::SceneFiles::sceneExists(m_list_sSceneName[static_cast<std::size_t>(day - 1)]);
+}
+
+void GameManager::startPaidFor() {
+    startPaid_ = true;
+}
+
+// A day that cannot be loaded leaves the player on the day card; the way out is the level selection, with the
+// stamina the start took given back.
+void GameManager::sceneLoadFailed(const std::string& scene) {
+    if (std::find(m_list_sSceneName.begin(), m_list_sSceneName.end(), scene) == m_list_sSceneName.end()) return;
+    eng::log("day " + std::to_string(m_selectedLevel) + " cannot be played: its scene " + scene +
+             " did not load; back to the level selection");
+    if (startPaid_ && DataManager::instance) DataManager::instance->setTiLi(5);
+    startPaid_ = false;
+    m_sceneType = SceneType::scenetype02;
+    GoBackToMenu();
+}
+
+bool GameManager::resultAlreadyGiven(const char* what) {
+    const int scene = eng::World::current().currentSceneId();
+    if (scene == resultScene_) {
+        eng::log(std::string(what) + ": this run of the day already has its result; ignored");
+        return true;
+    }
+    resultScene_ = scene;
+    return false;
 }
 
 void GameManager::hideAddTiLiButton() {
@@ -19,6 +57,7 @@ void GameManager::hideAddTiLiButton() {
 }
 
 void GameManager::GameClear() {
+    if (resultAlreadyGiven("GameClear")) return;
     hideAddTiLiButton();
     if (DayOverlays* overlays = findDayOverlays("GameClear")) overlays->GameClear();
     if (SoundManager::instance) SoundManager::instance->effect_Clear();
@@ -30,6 +69,7 @@ void GameManager::GameClear() {
 }
 
 void GameManager::GameLose(std::int32_t level, std::int32_t story) {
+    if (resultAlreadyGiven("GameLose")) return;
     hideAddTiLiButton();
     if (DataManager::instance) DataManager::instance->AchievementUnlockByLevelAndStory(level, story);
     if (DayOverlays* overlays = findDayOverlays("GameLose")) overlays->GameLose(level, story);

@@ -28,6 +28,7 @@ public:
     void awake() override;
     // The engine runs a fixed 60 frames a second, the rate the game asks for, so the scene start sets nothing.
 
+    // Each run of a day has one result: a second clear or loss in the same run is ignored with a log line.
     void GameClear();
     void GameLose(std::int32_t level, std::int32_t story);
     void GameTips(const std::string& c_text);
@@ -40,6 +41,13 @@ public:
     void GoToEnd();
     void GoToEnd02();
 
+    // Whether day N has a scene to play (days are added over time; one without a scene cannot be started).
+    bool dayHasScene(int day) const;
+    // The stamina for starting the day about to load was paid: if its scene then cannot be loaded, it is given
+    // back. The day's shell clears the mark when the day starts.
+    void startPaidFor();
+    void dayStarted() { startPaid_ = false; }
+
     // The first T on go or, going upwards, on its nearest ancestor that has one.
     template <class T>
     static T* FindInParents(eng::GameObject* go) {
@@ -48,4 +56,8 @@ public:
 
 private:
     static void hideAddTiLiButton();
+    bool resultAlreadyGiven(const char* what);
+    void sceneLoadFailed(const std::string& scene);
+    int resultScene_ = 0;  // the scene id of the run that has its result
+    bool startPaid_ = false;
 };

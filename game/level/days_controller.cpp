@@ -44,6 +44,7 @@ ImageItemPackageController* DaysController::bar() const {
 }
 
 void DaysController::start() {
+    if (GameManager::instance) GameManager::instance->dayStarted();
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     center->AddObserver(this, "addOBJtoDayScene");
     center->AddObserver(this, "OnBeginDragHandle");

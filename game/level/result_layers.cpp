@@ -35,6 +35,7 @@ void paidReplay() {
         NotificationCenter::DefaultCenter()->PostNotification(nullptr, "showAddTiLiYNLayer");
         return;
     }
+    if (GameManager::instance) GameManager::instance->startPaidFor();
     buttonSound();
     loadDayStart();
 }

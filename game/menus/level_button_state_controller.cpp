@@ -80,14 +80,19 @@ void LevelButtonStateController::clickedCallBack() {
         return;
     }
     if (!isSelected) return;
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    if (!gm->dayHasScene(day)) {
+        eng::log("day " + std::to_string(day) + " cannot be started yet: it has no scene");
+        return;
+    }
     if (!DataManager::instance->setTiLi(-kStartCost)) {
         NotificationCenter::DefaultCenter()->PostNotification(nullptr, "showAddTiLiYNLayer");
         return;
     }
+    gm->startPaidFor();
     if (SoundManager::instance) SoundManager::instance->effect_btnSource();
     eng::tw::killAll();
-    GameManager* gm = GameManager::instance.get();
-    if (!gm) return;
     gm->m_selectedLevel = day;
     if (day > 40) return;
     gm->mSceneOfLast = GameManager::SceneOfLast::BackToWhichDayScene;

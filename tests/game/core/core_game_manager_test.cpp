@@ -63,6 +63,7 @@ TEST_F(GameManagerTest, NumberedLoadsPickTheirListEntryAndOnlyDaysSetTheSelected
     gm->LoadSpineSceneWithNum(2);
     frames(1);
     EXPECT_EQ(gm->m_selectedLevel, 3);
+    gm->m_list_sSceneName[6] = "test_day";  // a scene that exists, whatever days have been built
     gm->LoadSceneWithNum(7);
     frames(1);
     EXPECT_EQ(gm->m_selectedLevel, 7);
@@ -77,10 +78,11 @@ TEST_F(GameManagerTest, NumberedLoadsPickTheirListEntryAndOnlyDaysSetTheSelected
     frames(1);
     gm->GoToEnd02();
     frames(1);
-    EXPECT_EQ(loads, (std::vector<std::string>{"00_OpenSceneSpine02", "Day07", "01_MenuScene", "00_TheAboutUsScene",
+    EXPECT_EQ(loads, (std::vector<std::string>{"00_OpenSceneSpine02", "test_day", "01_MenuScene", "00_TheAboutUsScene",
                                                "00_OpenSceneSpine02", "00_OpenSceneSpine03"}));
     ASSERT_EQ(gm->m_list_sSceneName.size(), 40u);
     EXPECT_EQ(gm->m_list_sSceneName.front(), "Day01");
+    EXPECT_EQ(gm->m_list_sSceneName[6], "test_day");
     EXPECT_EQ(gm->m_list_sSceneName.back(), "Day40");
     EXPECT_EQ(gm->m_DragState, GameManager::DragState::state_notdragin);
     EXPECT_EQ(gm->m_sceneType, GameManager::SceneType::scenetype01);
@@ -148,11 +150,56 @@ TEST_F(GameManagerTest, LoseUnlocksTheStoryOfTheGivenDayBeforeTheOverlayOpens) {
     EXPECT_EQ(store().getInt("TiLiNum"), 100);  // a loss costs nothing here
 
     // A story the table lacks unlocks nothing, and the day still ends.
-    overlays->calls.clear();
+    engine->world.loadSceneNow("00_LogoScene");  // the next run of a day
+    frames(1);
+    overlays = dayScene(true);
     gm->GameLose(5, 9);
     EXPECT_EQ(overlays->calls, std::vector<std::string>{"lose 5-9"});
     EXPECT_TRUE(logged(mark, "no achievement for lose story 5-9"));
     EXPECT_TRUE(logged(mark, "result: lose 5-9"));
+}
+
+// Two taps in one frame, or a script that ends the day twice: the run keeps its first result and gives the
+// stamina once.
+TEST_F(GameManagerTest, ARunOfADayHasOneResult) {
+    OverlayRecorder* overlays = dayScene(true);
+    store().setInt("TiLiNum", 50);
+    gm->m_selectedLevel = 12;
+    const auto mark = eng::Log::nextIndex();
+    gm->GameClear();
+    gm->GameClear();
+    gm->GameLose(12, 1);
+    EXPECT_EQ(overlays->calls, std::vector<std::string>{"clear"});
+    EXPECT_EQ(store().getInt("TiLiNum"), 55);
+    EXPECT_EQ(eng::Log::countSince(mark, "result: "), 1);
+    EXPECT_TRUE(logged(mark, "GameLose: this run of the day already has its result; ignored"));
+    engine->world.loadSceneNow("00_LogoScene");
+    frames(1);
+    overlays = dayScene(true);
+    gm->GameLose(12, 1);  // the next run has a result of its own
+    EXPECT_EQ(overlays->calls.back(), "lose 12-1");
+}
+
+// A day whose scene is missing (or will not load) leaves the day card for the level selection, and gives back
+// what the start cost.
+TEST_F(GameManagerTest, ADayThatCannotBeLoadedGivesItsStaminaBackAndOpensTheLevelSelection) {
+    gm->m_list_sSceneName[6] = "no_such_day";
+    EXPECT_FALSE(gm->dayHasScene(7));
+    EXPECT_TRUE(gm->dayHasScene(1));
+    EXPECT_FALSE(gm->dayHasScene(41));
+    for (bool paid : {true, false}) {
+        SCOPED_TRACE(paid ? "paid for" : "a free start (replay after a clear, next day)");
+        store().setInt("TiLiNum", 95);
+        gm->m_sceneType = GameManager::SceneType::scenetype01;
+        loads.clear();
+        if (paid) gm->startPaidFor();
+        gm->LoadSceneWithNum(7);
+        frames(2);
+        EXPECT_EQ(loads, (std::vector<std::string>{"no_such_day", "01_MenuScene"}));
+        EXPECT_EQ(engine->world.activeScene(), "01_MenuScene");
+        EXPECT_EQ(gm->m_sceneType, GameManager::SceneType::scenetype02);
+        EXPECT_EQ(store().getInt("TiLiNum"), paid ? 100 : 95);
+    }
 }
 
 TEST_F(GameManagerTest, TipsAndThePictureWindowGoToTheOverlays) {

@@ -84,10 +84,14 @@ TEST_F(CameraTest, ADisabledArrowStaysOutOfViewThroughEveryPan) {
     EXPECT_EQ(cameraX(), 14.4f);
 }
 
-TEST_F(CameraTest, TheLockBlocksUiTapsDragsAndSceneRays) {
+// The lock keeps taps and drags from the scene and the bar; the top bar (pause, hints) stays in reach, so a player
+// is never stuck behind a locked sequence.
+TEST_F(CameraTest, TheLockBlocksTheSceneAndTheBarButNotTheTopBar) {
     days()->GameLock();
     frames(1);
     tapUI("Main Camera/Canvas/TopBar/btnPause");
+    EXPECT_TRUE(shown("Main Camera/Canvas/pauseLayer"));
+    tapUI("Main Camera/Canvas/pauseLayer/panel/btnOk");
     EXPECT_FALSE(shown("Main Camera/Canvas/pauseLayer"));
     dragItem("Imageitem06Jiandao", screenOfWorld({0, 4, 0}));
     EXPECT_EQ(inventory(), std::vector<std::string>{"Imageitem06Jiandao"});

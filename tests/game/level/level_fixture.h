@@ -113,13 +113,7 @@ protected:
         return out;
     }
     static std::size_t mark() { return eng::Log::nextIndex(); }
-    static int countLog(std::size_t since, const std::string& text) {
-        int n = 0;
-        std::size_t i = eng::Log::firstIndex();
-        for (const std::string& line : eng::Log::lines())
-            if (i++ >= since && line.find(text) != std::string::npos) ++n;
-        return n;
-    }
+    static int countLog(std::size_t since, const std::string& text) { return eng::Log::countSince(since, text); }
     // A scene object that can be taken into the bar.
     eng::GameObject* pickable(const std::string& name, eng::Vec3 at) {
         eng::GameObject* g = engine->world.create(name);

@@ -161,7 +161,10 @@ TEST_F(OverlayTest, ResultOverlaysShowTheirButtonsHalfASecondLate) {
         EXPECT_TRUE(shown(layer + "/scene/btnReplay"));
         EXPECT_EQ(shown(layer + "/scene/btnNext"), clear);
     }
-    // The lose overlay's close button only hides it.
+    // The lose overlay's close button is there for the one day that shows it (a closed overlay leaves the day
+    // locked, with only the top bar in reach); it only hides the overlay.
+    EXPECT_FALSE(shown(kCanvas + "gameLoseLayer/scene/btnClose"));
+    find(kCanvas + "gameLoseLayer/scene/btnClose")->setActive(true);
     const std::size_t since = mark();
     tapUI(kCanvas + "gameLoseLayer/scene/btnClose");
     EXPECT_FALSE(shown(kCanvas + "gameLoseLayer"));

@@ -103,6 +103,7 @@ TEST_F(MenuTest, AFreshSaveOpensDays1And21AndPutsTheCursorOnDay21) {
 }
 
 TEST_F(MenuTest, Day21StartsWithOneTapThroughItsComicAndCostsFiveStamina) {
+    gm().m_list_sSceneName[20] = "test_day";  // a day 21 to start, whichever days are built
     openMenu();
     openChapter(2);
     const std::size_t mark = eng::Log::nextIndex();
@@ -141,6 +142,7 @@ TEST_F(MenuTest, AnyOtherOpenDayNeedsASecondTapAndItsComicPlaysOnlyOnce) {
 }
 
 TEST_F(MenuTest, WithTooLittleStaminaTheSecondTapOffersStaminaAndLoadsNothing) {
+    gm().m_list_sSceneName[20] = "test_day";
     Prefs::TiLiNum(4);
     openMenu();
     openChapter(2);
@@ -158,6 +160,18 @@ TEST_F(MenuTest, WithTooLittleStaminaTheSecondTapOffersStaminaAndLoadsNothing) {
     EXPECT_EQ(loads, std::vector<std::string>{"00_OpenSceneSpine02"});
 }
 
+TEST_F(MenuTest, ADayWithoutASceneIsNotStartedAndCostsNothing) {
+    gm().m_list_sSceneName[0] = "no_such_day";
+    openMenu();
+    openChapter(1);
+    const std::size_t mark = eng::Log::nextIndex();
+    tap(button(1));
+    tap(button(1));
+    EXPECT_TRUE(logged(mark, "day 1 cannot be started yet: it has no scene"));
+    EXPECT_EQ(Prefs::TiLiNum(), 100);
+    EXPECT_TRUE(loads.empty());
+}
+
 TEST_F(MenuTest, SkippedDaysCarryTheirMarkOnTheirChapterPanel) {
     dm().setTipsState(3, -1);
     dm().setTipsState(25, -1);
@@ -167,6 +181,7 @@ TEST_F(MenuTest, SkippedDaysCarryTheirMarkOnTheirChapterPanel) {
 }
 
 TEST_F(MenuTest, TheDayStartSceneShowsTheDayAndLoadsItAfterThreeSeconds) {
+    gm().m_list_sSceneName[6] = "test_day";
     gm().m_selectedLevel = 7;
     load("01_WhichDayStartScene");
     loads.clear();
@@ -176,7 +191,7 @@ TEST_F(MenuTest, TheDayStartSceneShowsTheDayAndLoadsItAfterThreeSeconds) {
     advance(2.9);
     EXPECT_TRUE(loads.empty());
     advance(0.15);
-    EXPECT_EQ(loads, std::vector<std::string>{"Day07"});
+    EXPECT_EQ(loads, std::vector<std::string>{"test_day"});
 }
 
 TEST_F(MenuTest, TheSettingsAndPanelsOpenAndCloseAndTheMusicSliderSetsTheVolume) {

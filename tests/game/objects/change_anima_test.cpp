@@ -40,43 +40,43 @@ class ChangeAnimaTest : public ActorTest {
     ChangeAnimaController* change = nullptr;
 };
 
-TEST_F(ChangeAnimaTest, EachOutcomeAppearsFromTheSmokeAndEndsTheDayAt182Seconds) {
-    struct Case {
-        const char* what;
-        std::function<void(ChangeAnimaController&)> op;
-        const char* appears;
-        const char* result;
-        const char* extraLog;
-    };
-    const std::vector<Case> cases = {
-        {"the cat", [](ChangeAnimaController& c) { c.playCat(); }, "cat", "result: clear", nullptr},
-        {"the lion", [](ChangeAnimaController& c) { c.playShizi(); }, "shizi", "result: lose 20-3", "gamelose 20-3"},
-        {"the dog", [](ChangeAnimaController& c) { c.playDog(); }, "dog", "result: lose 20-4", "gamelose 20-4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        engine->world.destroyImmediate(find("Change"));
-        frames(1);
-        build(kTransformation);
-        change = find("Change")->getComponent<ChangeAnimaController>();
-        const auto mark = eng::Log::nextIndex();
-        c.op(*change);
-        EXPECT_TRUE(active("smoke"));
-        advance(0.3);
-        EXPECT_FALSE(active(c.appears));
-        advance(0.05);
-        EXPECT_FALSE(active("smoke"));
-        EXPECT_TRUE(active(c.appears));
-        advance(1.4);
-        EXPECT_FALSE(logged(mark, "result:")) << "not before 1.82 s";
-        advance(0.1);
-        EXPECT_TRUE(logged(mark, c.result));
-        if (c.extraLog) {
-            EXPECT_TRUE(logged(mark, c.extraLog));
-        }
-        EXPECT_FALSE(missingClipLogged(mark));
+struct Outcome {
+    const char* what;
+    std::function<void(ChangeAnimaController&)> op;
+    const char* appears;
+    const char* result;
+    const char* extraLog;
+};
+// Each outcome is a run of the day of its own: a run has one result.
+class ChangeAnimaOutcome : public ChangeAnimaTest, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(ChangeAnimaOutcome, AppearsFromTheSmokeAndEndsTheDayAt182Seconds) {
+    const Outcome& c = GetParam();
+    const auto mark = eng::Log::nextIndex();
+    c.op(*change);
+    EXPECT_TRUE(active("smoke"));
+    advance(0.3);
+    EXPECT_FALSE(active(c.appears));
+    advance(0.05);
+    EXPECT_FALSE(active("smoke"));
+    EXPECT_TRUE(active(c.appears));
+    advance(1.4);
+    EXPECT_FALSE(logged(mark, "result:")) << "not before 1.82 s";
+    advance(0.1);
+    EXPECT_TRUE(logged(mark, c.result));
+    if (c.extraLog) {
+        EXPECT_TRUE(logged(mark, c.extraLog));
     }
+    EXPECT_FALSE(missingClipLogged(mark));
 }
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ChangeAnimaOutcome,
+    ::testing::Values(Outcome{"cat", [](ChangeAnimaController& c) { c.playCat(); }, "cat", "result: clear", nullptr},
+                      Outcome{"lion", [](ChangeAnimaController& c) { c.playShizi(); }, "shizi", "result: lose 20-3",
+                              "gamelose 20-3"},
+                      Outcome{"dog", [](ChangeAnimaController& c) { c.playDog(); }, "dog", "result: lose 20-4",
+                              "gamelose 20-4"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ChangeAnimaTest, TheSmokePuffsForTheLion) {
     change->playShizi();
