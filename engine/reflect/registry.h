@@ -7,6 +7,7 @@
 //   }
 #pragma once
 #include <any>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,14 +124,16 @@ eng::TypeBuilder<T>& eng::TypeBuilder<T>::field(const std::string& name, V C::*m
                          },
                          {}});
     lastObject_ = nullptr;
-    if constexpr (requires(const V& v) { v.get()->gameObject(); }) {
+    if constexpr (requires(const V& v) {
+                      { v.get() } -> std::convertible_to<const GameObject*>;
+                  }) {
+        lastObject_ = [member](const Component& c) -> const GameObject* {
+            return (static_cast<const T&>(c).*member).get();
+        };
+    } else if constexpr (requires(const V& v) { v.get()->gameObject(); }) {
         lastObject_ = [member](const Component& c) -> const GameObject* {
             const auto* p = (static_cast<const T&>(c).*member).get();
             return p ? p->gameObject() : nullptr;
-        };
-    } else if constexpr (std::is_same_v<V, Ref<GameObject>>) {
-        lastObject_ = [member](const Component& c) -> const GameObject* {
-            return (static_cast<const T&>(c).*member).get();
         };
     }
     return *this;

@@ -2,34 +2,29 @@
 // stick and tap it to win. Luring it before the pillow lies, offering the food (the dog eats it), tapping it up
 // there (the girl climbs after it) or the scissors on the uncle lose the day.
 #pragma once
-#include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
-#include "game/core/notification.h"
+#include "game/level/day_controller.h"
 
-class DaysController;
 class OBJCatController;
-struct DayDrop;
 
-class Day03Controller : public eng::Component {
+class Day03Controller : public DayController {
     ENG_COMPONENT(Day03Controller)
   public:
-    eng::Ref<eng::GameObject> m_OActorGirl;
-    eng::Ref<eng::GameObject> m_ODashu;  // with OBJdashuController
-    eng::Ref<eng::GameObject> m_OCat;    // with OBJCatController, starting in ActorsStayOnGuizi
-    eng::Ref<eng::GameObject> m_Odog;    // with a sprite animator
-    bool isZhenTouReady = false;         // the pillow lies where the cat will land
+    Day03Controller() : DayController(3) {}
 
-    void start() override;
+    Actor m_OActorGirl;
+    Actor m_ODashu;               // with OBJdashuController
+    Actor m_OCat;                 // with OBJCatController, starting in ActorsStayOnGuizi
+    Actor m_Odog;                 // with a sprite animator
+    bool isZhenTouReady = false;  // the pillow lies where the cat will land
+
     void CatClicked(const Notification& note);
     void onDragEventHandle(const Notification& note);
 
   private:
-    DaysController* days() const;
-    OBJCatController* cat() const;
-    void catCollider(bool on);
-    void handBackLater(eng::GameObject* item);
-    void scissorsOnUncle(eng::GameObject* item);
-    void featherStickOnCat(eng::GameObject* item);
-    void pillowOnLandingSpot(eng::GameObject* item);
-    void foodOffered(eng::GameObject* item);
+    void begin() override;
+    OBJCatController& cat() const;
+    void scissorsOnUncle(const Drop& d);
+    void featherStickOnCat(const Drop& d);
+    void pillowOnLandingSpot(const Drop& d);
+    void foodOffered(const Drop& d);
 };

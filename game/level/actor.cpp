@@ -1,0 +1,134 @@
+#include "game/level/actor.h"
+
+#include <cmath>
+
+#include "engine/physics/physics.h"
+#include "engine/reflect/bind.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "game/objects/actor_clips.h"
+
+Actor Actor::child(int index) const {
+    eng::Transform* t = transform();
+    if (!t || index < 0 || index >= t->childCount()) return {};
+    return t->child(index)->gameObject();
+}
+
+Actor Actor::child(const std::string& path) const {
+    eng::Transform* t = transform() ? transform()->find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+const Actor& Actor::play(const std::string& clip) const {
+    playClip(go_.get(), clip);
+    return *this;
+}
+
+bool Actor::playing(const std::string& clip) const {
+    return isPlayingClip(go_.get(), clip);
+}
+
+const Actor& Actor::moveTo(float x, float y, float seconds, eng::Ease ease) const {
+    if (go_) eng::tw::moveLocal(go_->transform(), {x, y, 0}, seconds).setEase(ease);
+    return *this;
+}
+
+const Actor& Actor::moveToWorld(eng::Vec3 to, float seconds, eng::Ease ease) const {
+    if (go_) eng::tw::move(go_->transform(), to, seconds).setEase(ease);
+    return *this;
+}
+
+const Actor& Actor::moveLocalY(float y, float seconds, eng::Ease ease) const {
+    if (go_) eng::tw::moveLocalY(go_->transform(), y, seconds).setEase(ease);
+    return *this;
+}
+
+const Actor& Actor::jumpTo(eng::Vec3 world, float height, int jumps, float seconds) const {
+    if (go_) eng::tw::jump(go_->transform(), world, height, jumps, seconds);
+    return *this;
+}
+
+const Actor& Actor::turnTo(eng::Vec3 euler, float seconds, eng::Ease ease) const {
+    if (go_) eng::tw::rotateLocal(go_->transform(), euler, seconds).setEase(ease);
+    return *this;
+}
+
+const Actor& Actor::scaleTo(eng::Vec3 scale, float seconds, eng::Ease ease) const {
+    if (go_) eng::tw::scale(go_->transform(), scale, seconds).setEase(ease);
+    return *this;
+}
+
+const Actor& Actor::fadeTo(float alpha, float seconds) const {
+    auto* r = as<eng::SpriteRenderer>();
+    if (!r) return *this;
+    eng::Ref<eng::SpriteRenderer> sprite(r);
+    eng::tw::to<float>([sprite] { return sprite ? sprite->color.a : 0.0f; },
+                       [sprite](float a) {
+                           if (sprite) sprite->color.a = a;
+                       },
+                       alpha, seconds, go_.get());
+    return *this;
+}
+
+const Actor& Actor::placeAt(eng::Vec3 world) const {
+    if (go_) go_->transform()->setPosition(world);
+    return *this;
+}
+
+const Actor& Actor::placeLocal(eng::Vec3 local) const {
+    if (go_) go_->transform()->setLocalPosition(local);
+    return *this;
+}
+
+const Actor& Actor::nudge(float dx, float dy) const {
+    if (go_) go_->transform()->setPosition(go_->transform()->position() + eng::Vec3{dx, dy, 0});
+    return *this;
+}
+
+const Actor& Actor::setScale(eng::Vec3 scale) const {
+    if (go_) go_->transform()->setLocalScale(scale);
+    return *this;
+}
+
+namespace {
+void face(eng::GameObject* go, float side) {
+    if (!go) return;
+    const eng::Vec3 s = go->transform()->localScale();
+    go->transform()->setLocalScale({side * std::fabs(s.x), s.y, s.z});
+}
+}  // namespace
+
+const Actor& Actor::faceLeft() const {
+    face(go_.get(), -1);
+    return *this;
+}
+
+const Actor& Actor::faceRight() const {
+    face(go_.get(), 1);
+    return *this;
+}
+
+const Actor& Actor::collider(bool on) const {
+    if (auto* box = as<eng::BoxCollider>()) box->setEnabled(on);
+    return *this;
+}
+
+const Actor& Actor::show() const {
+    if (go_) go_->setActive(true);
+    return *this;
+}
+
+const Actor& Actor::hide() const {
+    if (go_) go_->setActive(false);
+    return *this;
+}
+
+const Actor& Actor::destroy(float after) const {
+    if (go_) eng::World::current().destroy(go_.get(), after);
+    return *this;
+}
+
+void bindValue(Actor& v, const nlohmann::json& j, eng::BindContext& ctx) {
+    eng::bindValue(v.go_, j, ctx);
+}

@@ -1,0 +1,97 @@
+#include "game/level/day_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/reflect/registry.h"
+#include "game/core/game_manager.h"
+#include "game/core/notification_center.h"
+#include "game/level/days_controller.h"
+#include "game/level/item_names.h"
+#include "game/level/obj_collider_event_handle.h"
+
+void DayController::start() {
+    shell_ = gameObject()->getComponent<DaysController>();
+    std::vector<std::string> unmet = type() ? type()->unmetRequirements(*this) : std::vector<std::string>{};
+    if (!shell_) unmet.insert(unmet.begin(), "no DaysController beside it");
+    if (!unmet.empty()) {
+        std::string why;
+        for (const std::string& u : unmet) why += (why.empty() ? "" : "; ") + u;
+        eng::log(std::string(typeName()) + ": the day cannot be played (" + why + ")");
+        return;
+    }
+    begin();
+}
+
+void DayController::observe(std::initializer_list<const char*> names) {
+    NotificationCenter* center = NotificationCenter::DefaultCenter();
+    for (const char* name : names) center->AddObserver(this, name);
+}
+
+void DayController::lock() {
+    shell_->GameLock();
+}
+
+void DayController::unlock() {
+    shell_->GameUnLock();
+}
+
+void DayController::clear() {
+    if (GameManager::instance) GameManager::instance->GameClear();
+}
+
+void DayController::lose(int story) {
+    if (GameManager::instance) GameManager::instance->GameLose(day_, story);
+}
+
+DayController::Script DayController::script() {
+    return Script(eng::tw::sequence(this));
+}
+
+bool DayController::readDrop(const Notification& note, Drop& out) const {
+    auto* report = dynamic_cast<OBJColliderEventHandle*>(note.sender.get());
+    out.item = report ? report->selfOBJ.get() : nullptr;
+    out.target = report ? report->otherOBJ.get() : nullptr;
+    if (!out.item || !out.target) return false;
+    eng::log(" the image is :" + out.item.name());
+    eng::log(" the obj is :" + out.target.name());
+    out.prefix = itemPrefix(out.item.name());
+    return true;
+}
+
+void DayController::dropTable(const Notification& note, std::initializer_list<DropRow> rows) {
+    Drop drop;
+    if (!readDrop(note, drop)) return;
+    lock();
+    const std::string target = drop.target.name();
+    for (const DropRow& row : rows) {
+        if (row.prefix && drop.prefix != row.prefix) continue;
+        if (!row.targets.empty() && std::find(row.targets.begin(), row.targets.end(), target) == row.targets.end())
+            continue;
+        if (row.react)
+            row.react(drop);
+        else
+            handBack(drop.item);
+        return;
+    }
+    handBack(drop.item);
+}
+
+void DayController::toBar(Actor item) {
+    if (item) NotificationCenter::DefaultCenter()->PostNotification(item.transform(), "onClicked");
+}
+
+void DayController::handBack(Actor item, float after) {
+    script().at(after, [item] { toBar(item); });
+}
+
+bool DayController::dragsBegun() const {
+    return shell_->initedFlag;
+}
+
+gameCameraController::SceneState DayController::paneOf(const Notification& note) {
+    const auto* cam = dynamic_cast<const gameCameraController*>(note.sender.get());
+    return cam ? cam->m_sceneState : gameCameraController::SceneState::middleScene;
+}
+
+ENG_REGISTER(DayController, Component, t) {}

@@ -1,0 +1,101 @@
+// What every day's controller is built on. A day controller sits on the day's root object beside the shell
+// (DaysController) and holds that day's puzzle: the notifications it observes, its drop table and its timed scripts.
+//
+//   class Day03Controller : public DayController {
+//   public:
+//       Day03Controller() : DayController(3) {}
+//       void begin() override { observe({"CatClicked", "onDragEventHandle"}); }
+//       ...
+//   };
+//   ENG_REGISTER(Day03Controller, DayController, t) {
+//       t.field("m_OCat", &Day03Controller::m_OCat).required<OBJCatController>() ...
+//   }
+//
+// The references a day's registration marks required are checked once, when the day starts: a missing one is one
+// log line and a day that does nothing, never a check in every step. A timed script belongs to the controller, so
+// its steps die with the day and need no guard of their own; step times are absolute, from the handler's start, as
+// the story gives them.
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "game/core/notification.h"
+#include "game/level/actor.h"
+#include "game/level/game_camera_controller.h"
+
+class DaysController;
+
+// An item dropped on something, as the shell's overlap report tells it.
+struct Drop {
+    Actor item;          // the dropped item's scene object
+    Actor target;        // what it touched
+    std::string prefix;  // the item's prefix ("Imageitem07doumaobang"); the target goes by its full name
+};
+
+// One row of a day's drop table: the first row whose item prefix and target match decides.
+struct DropRow {
+    static constexpr const char* kAnyItem = nullptr;
+    const char* prefix = kAnyItem;
+    std::vector<std::string> targets;             // empty: any object
+    std::function<void(const Drop&)> react = {};  // none: the item goes back to the bar
+};
+
+class DayController : public eng::Component {
+  public:
+    static constexpr float kItemDelay = 0.05f;  // a refused item goes back, a used one goes away, this much later
+
+    int day() const { return day_; }
+
+    // A timed script owned by the controller: each step at its time from the moment the script was made.
+    class Script {
+      public:
+        explicit Script(eng::Sequence& s) : s_(&s) {}
+        Script& at(float seconds, std::function<void()> step) {
+            s_->insertCallback(seconds, std::move(step));
+            return *this;
+        }
+
+      private:
+        eng::Sequence* s_;
+    };
+
+  protected:
+    explicit DayController(int day) : day_(day) {}
+
+    // What the day does when its scene starts, once its required references are there.
+    virtual void begin() {}
+
+    void observe(std::initializer_list<const char*> names);
+    DaysController& shell() const { return *shell_; }
+    void lock();
+    void unlock();
+    // The day's result; a day has one (a second is ignored with a log line).
+    void clear();
+    void lose(int story);
+
+    Script script();
+    void after(float seconds, std::function<void()> step) { script().at(seconds, std::move(step)); }
+
+    // The drop an "onDragEventHandle" reports, with the two names logged; false when it is no drop report.
+    bool readDrop(const Notification& note, Drop& out) const;
+    // Reads the drop, locks, and lets the first matching row react; a drop no row takes goes back to the bar.
+    void dropTable(const Notification& note, std::initializer_list<DropRow> rows);
+    // Sends an item flying into the bar, now or `after` seconds from now (the bar lifts the lock when it is there).
+    static void toBar(Actor item);
+    void handBack(Actor item, float after = kItemDelay);
+    // An item used up: it goes away a moment later.
+    void consume(Actor item) { item.destroy(kItemDelay); }
+    // Whether an item drag has begun in this scene (days 1, 2 and 12 ignore drops until then).
+    bool dragsBegun() const;
+    // The pane the camera shows after a "SceneChange" (whose sender is the camera controller); middle by default.
+    static gameCameraController::SceneState paneOf(const Notification& note);
+
+  private:
+    void start() final;
+    int day_;
+    DaysController* shell_ = nullptr;
+};
