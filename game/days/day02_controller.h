@@ -2,30 +2,28 @@
 // tap on it wins the day; the scissors on the uncle set off his show and lose it. The day keeps to the middle and
 // the right pane: the left arrow shows only in the right pane.
 #pragma once
-#include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
-#include "game/core/notification.h"
+#include "game/level/day_controller.h"
 
-class DaysController;
 class OBJCatController;
 
-class Day02Controller : public eng::Component {
+class Day02Controller : public DayController {
     ENG_COMPONENT(Day02Controller)
-  public:
+public:
     static constexpr float kCatHiddenFor = 5;
 
-    eng::Ref<eng::GameObject> m_OActorGirl;
-    eng::Ref<eng::GameObject> m_ODashu;  // with OBJdashuController
-    eng::Ref<eng::GameObject> m_OCat;    // with OBJCatController, starting in ActorsZhayanjing
+    Day02Controller() : DayController(2) {}
 
-    void start() override;
+    Actor m_OActorGirl;
+    Actor m_ODashu;  // with OBJdashuController
+    Actor m_OCat;    // with OBJCatController, starting in ActorsZhayanjing
+
     void SceneChange(const Notification& note);
     void CatClicked(const Notification& note);
     void onDragEventHandle(const Notification& note);
 
-  private:
-    DaysController* days() const;
-    OBJCatController* cat() const;
-    void scissorsOnUncle(eng::GameObject* item);
-    void featherStickOnCat(eng::GameObject* item);
+private:
+    void begin() override;
+    OBJCatController& cat() const;
+    void scissorsOnUncle(const Drop& d);
+    void featherStickOnCat(const Drop& d);
 };

@@ -1,16 +1,9 @@
 #include "game/days/day04_controller.h"
 
 #include "engine/core/log.h"
-#include "engine/physics/physics.h"
 #include "engine/reflect/registry.h"
-#include "engine/scene/world.h"
-#include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
-#include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
 #include "game/level/days_controller.h"
-#include "game/objects/day_script.h"
-#include "game/objects/devices_food_bowl.h"
 #include "game/objects/devices_misc.h"
 #include "game/objects/furniture_cupboards.h"
 #include "game/objects/obj_can_pick_up_actor_controller.h"
@@ -19,94 +12,63 @@
 
 using OvenState = OBJWeiboluController::WeiboluState;
 
-DaysController* Day04Controller::days() const {
-    return gameObject()->getComponent<DaysController>();
+void Day04Controller::begin() {
+    observe({"CatClicked", "onDragEventHandle", "onTimeClicked", "onWeiboluOpen", "onWeiboluClose"});
+    shell().setLeftBtnDisable();
+    shell().setRightBtnDisable();
 }
 
-OBJWeiboluController* Day04Controller::oven() const {
-    return m_Oweibolu ? m_Oweibolu->getComponent<OBJWeiboluController>() : nullptr;
-}
-
-void Day04Controller::start() {
-    NotificationCenter* center = NotificationCenter::DefaultCenter();
-    for (const char* name : {"CatClicked", "onDragEventHandle", "onTimeClicked", "onWeiboluOpen", "onWeiboluClose"})
-        center->AddObserver(this, name);
-    if (DaysController* d = days()) {
-        d->setLeftBtnDisable();
-        d->setRightBtnDisable();
-    }
+OBJWeiboluController& Day04Controller::oven() const {
+    return *m_Oweibolu.as<OBJWeiboluController>();
 }
 
 void Day04Controller::CatClicked(const Notification&) {}
 
 void Day04Controller::onDragEventHandle(const Notification& note) {
-    DayDrop drop;
-    if (!dayscript::readDrop(note, drop)) return;
-    if (DaysController* d = days()) d->GameLock();
-    if (drop.prefix == "Imageitem09IceMaoLiang" && drop.target->name == "OBJWeibolu") {
-        frozenFoodIntoOven(drop.item);
-    } else if (drop.prefix == "Imageitem08Maoliang" && drop.target->name == "OBJCat") {
-        foodOnCat(drop.item);
-    } else {
-        eng::Ref<eng::GameObject> item(drop.item);
-        eng::tw::sequence(gameObject()).insertCallback(dayscript::kConsumeDelay, [item] {
-            dayscript::handBack(item.get());
-        });
-    }
+    // clang-format off
+    dropTable(note, {
+        {"Imageitem09IceMaoLiang", {"OBJWeibolu"}, [this](const Drop& d) { frozenFoodIntoOven(d); }},
+        {"Imageitem08Maoliang", {"OBJCat"}, [this](const Drop& d) { foodOnCat(d); }},
+    });
+    // clang-format on
 }
 
 // The door opens, the food goes in, the door shuts on it and the clock starts counting from nothing.
-void Day04Controller::frozenFoodIntoOven(eng::GameObject* item) {
-    eng::Ref<Day04Controller> self(this);
-    eng::Ref<eng::GameObject> food(item);
-    auto& s = eng::tw::sequence(gameObject());
-    s.insertCallback(0.05f, [self, food] {
-        if (!self || !food) return;
+void Day04Controller::frozenFoodIntoOven(const Drop& d) {
+    const Actor food = d.item;
+    Script s = script();
+    s.at(0.05f, [this, food] {
         eng::log("首先打开微波炉");
-        OBJWeiboluController* o = self->oven();
-        if (o && o->mWeiboluState == OvenState::weibolu_Closed) o->playOpenGate();
-        // A dropped item is a bare picture: it becomes a bowl that thaws, and that could be taken out again.
-        bowl::dress(food.get(), "ice");
-        if (!food->getComponent<OBJmaoliang>()) food->addComponent<OBJmaoliang>();
-        if (!food->getComponent<OBJCanPickUpActorController>()) food->addComponent<OBJCanPickUpActorController>();
-        if (o) o->itemsContained = food;
-        self->m_OMaoLiang = food;
-        food->transform()->setLocalScale({0.5f, 0.5f, 0.5f});
-        food->transform()->setPosition({2.3f, 0.8f, 2});
-        self->maoliangInWeibolu = true;
+        if (oven().mWeiboluState == OvenState::weibolu_Closed) oven().playOpenGate();
+        oven().itemsContained = food.get();
+        m_OMaoLiang = food;
+        food.setScale({0.5f, 0.5f, 0.5f}).placeAt({2.3f, 0.8f, 2});
+        maoliangInWeibolu = true;
     });
-    s.insertCallback(2.05f, [self] {
-        if (!self) return;
-        if (OBJWeiboluController* o = self->oven()) o->playCloseGate();
-        if (auto* clock = self->m_Oclock ? self->m_Oclock->getComponent<clockController>() : nullptr)
-            clock->clickedTimes = 0;
-        if (DaysController* d = self->days()) d->GameUnLock();
+    s.at(2.05f, [this] {
+        oven().playCloseGate();
+        m_Oclock.as<clockController>()->clickedTimes = 0;
+        unlock();
     });
 }
 
-void Day04Controller::foodOnCat(eng::GameObject* item) {
-    if (auto* box = m_OCat ? m_OCat->getComponent<eng::BoxCollider>() : nullptr) box->setEnabled(false);
-    if (DaysController* d = days()) d->GameLock();
-    eng::Ref<Day04Controller> self(this);
-    eng::Ref<eng::GameObject> food(item);
-    auto& s = eng::tw::sequence(gameObject());
-    s.insertCallback(0.1f, [self, food] {
-        if (!self) return;
-        if (food) eng::World::current().destroy(food.get());
-        if (auto* cat = self->m_OCat ? self->m_OCat->getComponent<OBJCatController>() : nullptr) cat->cathappymusic();
+void Day04Controller::foodOnCat(const Drop& d) {
+    m_OCat.collider(false);
+    lock();
+    const Actor food = d.item;
+    Script s = script();
+    s.at(0.1f, [this, food] {
+        food.destroy();
+        m_OCat.as<OBJCatController>()->cathappymusic();
         if (SoundManager::instance) SoundManager::instance->effect_CatHappy();
     });
-    s.insertCallback(2.1f, [] {
-        if (GameManager::instance) GameManager::instance->GameClear();
-    });
+    s.at(2.1f, [this] { clear(); });
 }
 
 void Day04Controller::onTimeClicked(const Notification&) {
-    if (!maoliangInWeibolu) return;
-    OBJWeiboluController* o = oven();
-    if (o && o->mWeiboluState == OvenState::weibolu_Opend) return;
+    if (!maoliangInWeibolu || oven().mWeiboluState == OvenState::weibolu_Opend) return;
     ++catInWeiboluClickedNum;
-    if (catInWeiboluClickedNum > kThawTaps && o) o->playFinished();
+    if (catInWeiboluClickedNum > kThawTaps) oven().playFinished();
 }
 
 void Day04Controller::onWeiboluOpen(const Notification&) {
@@ -114,60 +76,53 @@ void Day04Controller::onWeiboluOpen(const Notification&) {
     if (!maoliangInWeibolu) return;
     const int n = catInWeiboluClickedNum;
     if (n == 0) return;
-    DaysController* d = days();
-    auto* food = m_OMaoLiang ? m_OMaoLiang->getComponent<OBJmaoliang>() : nullptr;
+    auto* food = m_OMaoLiang.as<OBJmaoliang>();
     if (n < kThawTaps) {
         // Not done yet: it thaws part way and stays in; the count goes on after the door shuts.
-        if (d) d->GameLock();
+        lock();
         if (food) food->maoliangIceToWater(n);
-        if (d) d->GameUnLock();
+        unlock();
         return;
     }
-    if (d) d->GameLock();
-    eng::Ref<Day04Controller> self(this);
-    auto& s = eng::tw::sequence(gameObject());
+    lock();
+    Script s = script();
     if (n == kThawTaps) {
-        s.insertCallback(0.1f, [self] {
-            auto* f = self && self->m_OMaoLiang ? self->m_OMaoLiang->getComponent<OBJmaoliang>() : nullptr;
-            if (f) f->maoliangIceToWater(kThawTaps);
+        s.at(0.1f, [this] {
+            if (auto* f = m_OMaoLiang.as<OBJmaoliang>()) f->maoliangIceToWater(kThawTaps);
         });
-        s.insertCallback(2.1f, [self] {
-            if (!self) return;
-            if (self->m_OMaoLiang) eng::World::current().destroy(self->m_OMaoLiang.get());
-            if (OBJWeiboluController* o = self->oven()) o->itemsContained.reset();
-            if (eng::GameObject* thawed = self->m_OMaoLiangNomal.get()) {
-                thawed->setActive(true);
-                dayscript::handBack(thawed);
-            }
-            self->maoliangInWeibolu = false;
-            if (DaysController* dd = self->days()) dd->GameUnLock();
+        s.at(2.1f, [this] {
+            m_OMaoLiang.destroy();
+            oven().itemsContained.reset();
+            m_OMaoLiangNomal.show();
+            toBar(m_OMaoLiangNomal);
+            maoliangInWeibolu = false;
+            unlock();
         });
         return;
     }
     // Lose story (4, 1): cooked too long, the food burns.
-    s.insertCallback(0.1f, [self] {
-        if (!self || !self->m_OMaoLiang) return;
-        if (auto* f = self->m_OMaoLiang->getComponent<OBJmaoliang>()) f->maoliangsmoke();
-        if (auto* pick = self->m_OMaoLiang->getComponent<OBJCanPickUpActorController>())
-            self->m_OMaoLiang->removeComponent(pick);
+    s.at(0.1f, [this] {
+        if (auto* f = m_OMaoLiang.as<OBJmaoliang>()) f->maoliangsmoke();
+        if (auto* pick = m_OMaoLiang.as<OBJCanPickUpActorController>()) m_OMaoLiang.get()->removeComponent(pick);
         if (SoundManager::instance) SoundManager::instance->effect_catsmoke();
     });
-    s.insertCallback(2.1f, [] {
-        if (GameManager::instance) GameManager::instance->GameLose(4, 1);
-    });
+    s.at(2.1f, [this] { lose(1); });
 }
 
 void Day04Controller::onWeiboluClose(const Notification&) {
     eng::log("onWeiboluClose");
 }
 
-ENG_REGISTER(Day04Controller, Component, t) {
+ENG_REGISTER(Day04Controller, DayController, t) {
     t.field("m_OActorGirl", &Day04Controller::m_OActorGirl)
         .field("m_ODashu", &Day04Controller::m_ODashu)
         .field("m_OCat", &Day04Controller::m_OCat)
+        .required<OBJCatController>()
         .field("m_Odog", &Day04Controller::m_Odog)
         .field("m_Oclock", &Day04Controller::m_Oclock)
+        .required<clockController>()
         .field("m_Oweibolu", &Day04Controller::m_Oweibolu)
+        .required<OBJWeiboluController>()
         .field("m_OMaoLiangNomal", &Day04Controller::m_OMaoLiangNomal)
         .field("m_OimageitemPackageController", &Day04Controller::m_OimageitemPackageController)
         .field("m_OMaoLiang", &Day04Controller::m_OMaoLiang)

@@ -2,37 +2,32 @@
 // can be taken only while the cupboard is closed; a hammer opens the crack in the wall, which holds another. A tap
 // on the cat sets the girl jumping and loses. The day keeps to the middle and the right pane.
 #pragma once
-#include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
-#include "game/core/notification.h"
+#include "game/level/day_controller.h"
 
-class DaysController;
-class OBJCatController;
-
-class Day11Controller : public eng::Component {
+class Day11Controller : public DayController {
     ENG_COMPONENT(Day11Controller)
-  public:
+public:
     static constexpr float kLoseAfterFall = 1.5f;
 
-    eng::Ref<eng::GameObject> m_OActorGirl;    // child 1: four parts that burst out (hidden at the start)
-    eng::Ref<eng::GameObject> m_OCat;          // with OBJCatController
-    eng::Ref<eng::GameObject> m_guizi;         // with OBJguiziCanCloseController
-    eng::Ref<eng::GameObject> m_Item19mogu03;  // the third mushroom, lying in the scene
+    Day11Controller() : DayController(11) {}
 
-    void start() override;
+    Actor m_OActorGirl;    // child 1: four parts that burst out (hidden at the start)
+    Actor m_OCat;          // with OBJCatController
+    Actor m_guizi;         // with OBJguiziCanCloseController
+    Actor m_Item19mogu03;  // the third mushroom, lying in the scene
+
     void SceneChange(const Notification& note);
     void CatClicked(const Notification& note);
     void onDragEventHandle(const Notification& note);
     void onOBJGuiziClicked(const Notification& note);
 
-  private:
-    DaysController* days() const;
-    void hammerOnCrack(eng::GameObject* hammer, eng::GameObject* crack);
-    void girlFallsOver(eng::GameObject* mushroom);
-    void girlShrinks(eng::GameObject* mushroom);
-    void girlGrows(eng::GameObject* mushroom);
-    void girlBursts(eng::GameObject* mushroom);
-    void loseAt(float seconds, int story);
+private:
+    void begin() override;
+    void hammerOnCrack(const Drop& d);
+    void girlFallsOver(const Drop& d);
+    void girlShrinks(const Drop& d);
+    void girlGrows(const Drop& d);
+    void girlBursts(const Drop& d);
 
     bool isArrowBtnReady = false;  // nothing today opens the left pane
 };

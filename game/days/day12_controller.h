@@ -1,32 +1,29 @@
-// Day 12: one pane around the arcade machine. Whatever picture its three reels match decides the day: a row of
-// cats sends the cat to the girl's feet, ready to be tapped for the win; a row of bombs, uncles or dogs loses it.
-// The machine stays playable after a row of cats, so a later row of anything else still loses.
+// Day 12: the arcade machine decides. A row of cats brings the cat down to the girl's feet, and a tap on it wins;
+// a row of dogs, uncles or bombs loses. The machine stays playable, so a later bad row still loses. One pane.
 #pragma once
-#include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
-#include "game/core/notification.h"
+#include "game/level/day_controller.h"
 
-class DaysController;
 class OBJCatController;
 
-class Day12Controller : public eng::Component {
+class Day12Controller : public DayController {
     ENG_COMPONENT(Day12Controller)
-  public:
-    eng::Ref<eng::GameObject> m_OActorGirl;
-    eng::Ref<eng::GameObject> m_OCat;    // with OBJCatController
-    eng::Ref<eng::GameObject> m_ODashu;  // with OBJdashuController
-    eng::Ref<eng::GameObject> m_Odog;
-    eng::Ref<eng::GameObject> m_maoliang;  // the bowl of cat food
-    eng::Ref<eng::GameObject> m_bomb;
+public:
+    Day12Controller() : DayController(12) {}
 
-    void start() override;
+    Actor m_OActorGirl;
+    Actor m_OCat;      // with OBJCatController
+    Actor m_ODashu;    // with OBJdashuController
+    Actor m_Odog;
+    Actor m_maoliang;  // the bowl of cat food
+    Actor m_bomb;      // with OBJbombController
+
     void CatClicked(const Notification& note);
     void onDragEventHandle(const Notification& note);
     void ThreeSameHandle(const Notification& note);
 
-  private:
-    DaysController* days() const;
-    OBJCatController* cat() const;
+private:
+    void begin() override;
+    OBJCatController& cat() const;
     void rowOfCats();
     void rowOfDogs();
     void rowOfUncles();

@@ -50,7 +50,7 @@ const Actor& Actor::jumpTo(eng::Vec3 world, float height, int jumps, float secon
 }
 
 const Actor& Actor::turnTo(eng::Vec3 euler, float seconds, eng::Ease ease) const {
-    if (go_) eng::tw::rotateLocal(go_->transform(), euler, seconds).setEase(ease);
+    if (go_) eng::tw::rotate(go_->transform(), euler, seconds).setEase(ease);
     return *this;
 }
 

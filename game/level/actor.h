@@ -26,6 +26,7 @@ class Actor {
     Actor(const eng::Ref<eng::GameObject>& go) : go_(go) {}
 
     eng::GameObject* get() const { return go_.get(); }
+    eng::GameObject* operator->() const { return go_.get(); }
     explicit operator bool() const { return static_cast<bool>(go_); }
     eng::Transform* transform() const { return go_ ? go_->transform() : nullptr; }
     std::string name() const { return go_ ? go_->name : std::string(); }
@@ -47,7 +48,7 @@ class Actor {
     const Actor& moveToWorld(eng::Vec3 to, float seconds, eng::Ease ease = kDefaultEase) const;
     const Actor& moveLocalY(float y, float seconds, eng::Ease ease = kDefaultEase) const;
     const Actor& jumpTo(eng::Vec3 world, float height, int jumps, float seconds) const;
-    const Actor& turnTo(eng::Vec3 euler, float seconds, eng::Ease ease = kDefaultEase) const;  // local angles, degrees
+    const Actor& turnTo(eng::Vec3 euler, float seconds, eng::Ease ease = kDefaultEase) const;  // angles, degrees
     const Actor& scaleTo(eng::Vec3 scale, float seconds, eng::Ease ease = kDefaultEase) const;
     const Actor& fadeTo(float alpha, float seconds) const;  // its sprite's alpha
 

@@ -94,4 +94,33 @@ gameCameraController::SceneState DayController::paneOf(const Notification& note)
     return cam ? cam->m_sceneState : gameCameraController::SceneState::middleScene;
 }
 
+gameCameraController::SceneState DayController::keepPaneClosed(const Notification& note, ClosedPane closed,
+                                                                bool opened) {
+    using Pane = gameCameraController::SceneState;
+    eng::log("SceneChange");
+    const Pane pane = paneOf(note);
+    if (closed == ClosedPane::left) {
+        if (pane == Pane::rightScene) {
+            eng::log("rightScene");
+            shell_->setLeftBtnEnable();
+        } else if (pane == Pane::middleScene) {
+            eng::log("middleScene");
+            if (opened) shell_->setLeftBtnEnable();
+            else shell_->setLeftBtnDisable();
+        }
+    } else {
+        if (pane == Pane::leftScene) {
+            eng::log("leftScene");
+            shell_->setRightBtnEnable();
+        } else if (pane == Pane::middleScene) {
+            eng::log("middleScene");
+            if (opened) shell_->setRightBtnEnable();
+            else shell_->setRightBtnDisable();
+        } else {
+            eng::log("rightScene");
+        }
+    }
+    return pane;
+}
+
 ENG_REGISTER(DayController, Component, t) {}

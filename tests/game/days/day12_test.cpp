@@ -2,6 +2,8 @@
 // it wins; rows of bombs, uncles and dogs each play their lose story.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "game/objects/arcade.h"
@@ -107,12 +109,15 @@ TEST_F(Day12Test, ARowOfCatsBringsTheCatOverAndATapOnItWinsOneSecondLater) {
     EXPECT_NEAR(local(kCat).y, -3.6f, 0.01f);
     EXPECT_EQ(resultSince(mark), "");
 
+    const eng::Vec3 size = find(kGirl)->transform()->localScale();
     tap(kCat);
     advance(0.5);
     EXPECT_EQ(clipOf(kGirl), "girlDun");
     EXPECT_NEAR(local(kGirl).x, 0.6189114f, 0.01f);
     EXPECT_NEAR(local(kGirl).y, -3.14276f, 0.01f);
-    EXPECT_FLOAT_EQ(find(kGirl)->transform()->localScale().x, 1);
+    // She faces right, at the size the scene gave her (not at 1, which made her jump in size).
+    EXPECT_EQ(find(kGirl)->transform()->localScale(), eng::Vec3(std::fabs(size.x), size.y, size.z));
+    EXPECT_LT(size.x, 1);
     EXPECT_EQ(resultSince(mark), "");
     advance(0.55);
     EXPECT_EQ(resultSince(mark), "clear 12");
