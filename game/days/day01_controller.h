@@ -5,7 +5,7 @@
 
 class Day01Controller : public DayController {
     ENG_COMPONENT(Day01Controller)
-public:
+  public:
     Day01Controller() : DayController(1) {}
 
     Actor m_OActorGirl;
@@ -13,6 +13,6 @@ public:
     void CatClicked(const Notification& note);
     void onDragEventHandle(const Notification& note);
 
-private:
+  private:
     void begin() override;
 };

@@ -8,7 +8,7 @@ class OBJCatController;
 
 class Day02Controller : public DayController {
     ENG_COMPONENT(Day02Controller)
-public:
+  public:
     static constexpr float kCatHiddenFor = 5;
 
     Day02Controller() : DayController(2) {}
@@ -21,7 +21,7 @@ public:
     void CatClicked(const Notification& note);
     void onDragEventHandle(const Notification& note);
 
-private:
+  private:
     void begin() override;
     OBJCatController& cat() const;
     void scissorsOnUncle(const Drop& d);

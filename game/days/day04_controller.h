@@ -8,7 +8,7 @@ class OBJWeiboluController;
 
 class Day04Controller : public DayController {
     ENG_COMPONENT(Day04Controller)
-public:
+  public:
     static constexpr int kThawTaps = 4;
 
     Day04Controller() : DayController(4) {}
@@ -31,7 +31,7 @@ public:
     void onWeiboluOpen(const Notification& note);
     void onWeiboluClose(const Notification& note);
 
-private:
+  private:
     void begin() override;
     OBJWeiboluController& oven() const;
     void frozenFoodIntoOven(const Drop& d);

@@ -24,8 +24,10 @@ void Day11Controller::SceneChange(const Notification& note) {
 void Day11Controller::onOBJGuiziClicked(const Notification&) {
     if (!m_Item19mogu03 || m_Item19mogu03->destroying()) return;
     const GuiziState state = m_guizi.as<OBJguiziCanCloseController>()->mGuiziState;
-    if (state == GuiziState::guizi_Closed) m_Item19mogu03.collider(true);
-    else if (state == GuiziState::guizi_Opend) m_Item19mogu03.collider(false);
+    if (state == GuiziState::guizi_Closed)
+        m_Item19mogu03.collider(true);
+    else if (state == GuiziState::guizi_Opend)
+        m_Item19mogu03.collider(false);
 }
 
 // Lose story (11, 4): the girl jumps twice on the spot.

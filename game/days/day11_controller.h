@@ -6,7 +6,7 @@
 
 class Day11Controller : public DayController {
     ENG_COMPONENT(Day11Controller)
-public:
+  public:
     static constexpr float kLoseAfterFall = 1.5f;
 
     Day11Controller() : DayController(11) {}
@@ -21,7 +21,7 @@ public:
     void onDragEventHandle(const Notification& note);
     void onOBJGuiziClicked(const Notification& note);
 
-private:
+  private:
     void begin() override;
     void hammerOnCrack(const Drop& d);
     void girlFallsOver(const Drop& d);

@@ -28,10 +28,14 @@ void Day12Controller::ThreeSameHandle(const Notification& note) {
     if (!picture) return;
     eng::log(LineItemController::contentName(picture->m_itemContent));
     switch (picture->m_itemContent) {
-        case Picture::itemCat: return rowOfCats();
-        case Picture::itemDog: return rowOfDogs();
-        case Picture::itemDashu: return rowOfUncles();
-        case Picture::itemBomb: return rowOfBombs();
+        case Picture::itemCat:
+            return rowOfCats();
+        case Picture::itemDog:
+            return rowOfDogs();
+        case Picture::itemDashu:
+            return rowOfUncles();
+        case Picture::itemBomb:
+            return rowOfBombs();
     }
 }
 

@@ -7,12 +7,12 @@ class OBJCatController;
 
 class Day12Controller : public DayController {
     ENG_COMPONENT(Day12Controller)
-public:
+  public:
     Day12Controller() : DayController(12) {}
 
     Actor m_OActorGirl;
-    Actor m_OCat;      // with OBJCatController
-    Actor m_ODashu;    // with OBJdashuController
+    Actor m_OCat;    // with OBJCatController
+    Actor m_ODashu;  // with OBJdashuController
     Actor m_Odog;
     Actor m_maoliang;  // the bowl of cat food
     Actor m_bomb;      // with OBJbombController
@@ -21,7 +21,7 @@ public:
     void onDragEventHandle(const Notification& note);
     void ThreeSameHandle(const Notification& note);
 
-private:
+  private:
     void begin() override;
     OBJCatController& cat() const;
     void rowOfCats();

@@ -39,6 +39,11 @@ const Actor& Actor::moveToWorld(eng::Vec3 to, float seconds, eng::Ease ease) con
     return *this;
 }
 
+const Actor& Actor::moveBy(eng::Vec3 delta, float seconds, eng::Ease ease) const {
+    if (go_) eng::tw::moveBy(go_->transform(), delta, seconds).setEase(ease);
+    return *this;
+}
+
 const Actor& Actor::moveLocalY(float y, float seconds, eng::Ease ease) const {
     if (go_) eng::tw::moveLocalY(go_->transform(), y, seconds).setEase(ease);
     return *this;

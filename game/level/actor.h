@@ -46,6 +46,7 @@ class Actor {
     const Actor& moveTo(float x, float y, float seconds,
                         eng::Ease ease = kDefaultEase) const;  // local position (x, y, 0)
     const Actor& moveToWorld(eng::Vec3 to, float seconds, eng::Ease ease = kDefaultEase) const;
+    const Actor& moveBy(eng::Vec3 delta, float seconds, eng::Ease ease = kDefaultEase) const;  // in the world
     const Actor& moveLocalY(float y, float seconds, eng::Ease ease = kDefaultEase) const;
     const Actor& jumpTo(eng::Vec3 world, float height, int jumps, float seconds) const;
     const Actor& turnTo(eng::Vec3 euler, float seconds, eng::Ease ease = kDefaultEase) const;  // angles, degrees

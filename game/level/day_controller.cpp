@@ -13,7 +13,7 @@
 void DayController::start() {
     shell_ = gameObject()->getComponent<DaysController>();
     std::vector<std::string> unmet = type() ? type()->unmetRequirements(*this) : std::vector<std::string>{};
-    if (!shell_) unmet.insert(unmet.begin(), "no DaysController beside it");
+    if (!shell_ && needsShell_) unmet.insert(unmet.begin(), "no DaysController beside it");
     if (!unmet.empty()) {
         std::string why;
         for (const std::string& u : unmet) why += (why.empty() ? "" : "; ") + u;
@@ -29,11 +29,11 @@ void DayController::observe(std::initializer_list<const char*> names) {
 }
 
 void DayController::lock() {
-    shell_->GameLock();
+    if (shell_) shell_->GameLock();
 }
 
 void DayController::unlock() {
-    shell_->GameUnLock();
+    if (shell_) shell_->GameUnLock();
 }
 
 void DayController::clear() {
@@ -86,7 +86,7 @@ void DayController::handBack(Actor item, float after) {
 }
 
 bool DayController::dragsBegun() const {
-    return shell_->initedFlag;
+    return shell_ && shell_->initedFlag;
 }
 
 gameCameraController::SceneState DayController::paneOf(const Notification& note) {
@@ -95,7 +95,7 @@ gameCameraController::SceneState DayController::paneOf(const Notification& note)
 }
 
 gameCameraController::SceneState DayController::keepPaneClosed(const Notification& note, ClosedPane closed,
-                                                                bool opened) {
+                                                               bool opened) {
     using Pane = gameCameraController::SceneState;
     eng::log("SceneChange");
     const Pane pane = paneOf(note);
@@ -105,8 +105,10 @@ gameCameraController::SceneState DayController::keepPaneClosed(const Notificatio
             shell_->setLeftBtnEnable();
         } else if (pane == Pane::middleScene) {
             eng::log("middleScene");
-            if (opened) shell_->setLeftBtnEnable();
-            else shell_->setLeftBtnDisable();
+            if (opened)
+                shell_->setLeftBtnEnable();
+            else
+                shell_->setLeftBtnDisable();
         }
     } else {
         if (pane == Pane::leftScene) {
@@ -114,8 +116,10 @@ gameCameraController::SceneState DayController::keepPaneClosed(const Notificatio
             shell_->setRightBtnEnable();
         } else if (pane == Pane::middleScene) {
             eng::log("middleScene");
-            if (opened) shell_->setRightBtnEnable();
-            else shell_->setRightBtnDisable();
+            if (opened)
+                shell_->setRightBtnEnable();
+            else
+                shell_->setRightBtnDisable();
         } else {
             eng::log("rightScene");
         }

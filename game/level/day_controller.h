@@ -64,7 +64,9 @@ class DayController : public eng::Component {
     };
 
   protected:
-    explicit DayController(int day) : day_(day) {}
+    // A story scene without the shell (the intro day) has no lock and no drops.
+    enum class Shell { required, none };
+    explicit DayController(int day, Shell shell = Shell::required) : day_(day), needsShell_(shell == Shell::required) {}
 
     // What the day does when its scene starts, once its required references are there.
     virtual void begin() {}
@@ -103,5 +105,6 @@ class DayController : public eng::Component {
   private:
     void start() final;
     int day_;
+    bool needsShell_;
     DaysController* shell_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/notification_center.h"
 #include "game/level/tips_layers.h"
-#include "game/menus/day_end.h"
+#include "game/days/day_end.h"
 #include "tests/game/menus/menus_fixture.h"
 
 namespace menus_test {

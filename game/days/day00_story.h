@@ -1,22 +1,22 @@
 // The intro day: a fixed timed scene without a puzzle. The cat sleeps on the fridge, jumps down and runs off; the
-// girl comes with its food, looks for it everywhere and cannot find it. Then the menu.
+// girl comes with its food, looks for it everywhere and cannot find it. Then the menu. The gaps between the steps
+// are the scene's to set.
 #pragma once
-#include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
-#include "engine/tween/tween.h"
+#include "game/level/day_controller.h"
 
-class Day00Story : public eng::Component {
+class Day00Story : public DayController {
     ENG_COMPONENT(Day00Story)
   public:
-    eng::Ref<eng::GameObject> mActorCat;
-    eng::Ref<eng::GameObject> mActorGirl;
-    eng::Ref<eng::GameObject> mActorBingXiang;
-    eng::Ref<eng::GameObject> mMaoLiang;    // hidden at first
-    eng::Ref<eng::GameObject> mWhereMyCat;  // hidden at first
+    Day00Story() : DayController(0, Shell::none) {}
+
+    Actor mActorCat;
+    Actor mActorGirl;
+    Actor mActorBingXiang;
+    Actor mMaoLiang;    // hidden at first
+    Actor mWhereMyCat;  // hidden at first
     float waitingtime01 = 3, waitingtime02 = 1, waitingtime03 = 2, waitingtime04 = 2, waitingtime05 = 4,
           waitingtime06 = 3, waitingtime07 = 3, waitingtime08 = 3, waitingtime09 = 3;
 
-    void start() override;
     void startGame();
     void skip();
 
@@ -31,5 +31,6 @@ class Day00Story : public eng::Component {
     void girlFind04();
 
   private:
+    void begin() override;
     eng::Ref<eng::Tween> girlMove_;
 };

@@ -1,4 +1,4 @@
-#include "game/menus/day_end.h"
+#include "game/days/day_end.h"
 
 #include <charconv>
 
@@ -15,24 +15,8 @@
 #include "game/core/sound_manager.h"
 #include "game/level/tips_layers.h"
 
-namespace {
-
-void play(const eng::Ref<eng::GameObject>& actor, const char* clip) {
-    if (!actor) return;
-    if (auto* anim = actor->getComponent<eng::SpriteAnimator>()) anim->play(clip);
-}
-
-void moveTo(const eng::Ref<eng::GameObject>& actor, eng::Vec3 to, float seconds) {
-    if (actor) eng::tw::move(actor->transform(), to, seconds).setEase(eng::Ease::InOutSine);
-}
-
-}  // namespace
-
-void DayEnd::start() {
-    NotificationCenter* center = NotificationCenter::DefaultCenter();
-    center->AddObserver(this, "CatClicked");
-    center->AddObserver(this, "onDragEventHandle");
-    center->AddObserver(this, "SceneChange");
+void DayEnd::begin() {
+    observe({"CatClicked", "onDragEventHandle", "SceneChange"});
     if (SoundManager::instance) {
         SoundManager::instance->stopbmgSourcePlay();
         SoundManager::instance->effect_End();
@@ -55,65 +39,45 @@ void DayEnd::update() {
 }
 
 void DayEnd::storyPlay() {
-    eng::Ref<DayEnd> self(this);
-    auto& s = eng::tw::sequence(gameObject());
-    s.insertCallback(3, [self] {
-        if (self && self->m_MenuScene) self->m_MenuScene->setActive(false);
+    Script s = script();
+    s.at(3, [this] { m_MenuScene.hide(); });
+    s.at(3.01f, [this] {
+        catRun();
+        girlRun();
     });
-    s.insertCallback(3.01f, [self] {
-        if (!self) return;
-        self->catRun();
-        self->girlRun();
-    });
-    s.insertCallback(10.01f, [self] {
-        if (!self) return;
+    s.at(10.01f, [this] {
         if (GameManager::instance)
             GameManager::instance->GameTips(LocalizationManager::GetInstance().GetValue("dayendthe_end"));
-        if (auto* tips = self->m_tipsLayer ? self->m_tipsLayer->getComponent<tipsLayerController>() : nullptr)
+        if (auto* tips = m_tipsLayer ? m_tipsLayer->getComponent<tipsLayerController>() : nullptr)
             tips->isOverWrite = true;  // its back button no longer closes it
         else
             eng::log("DayEnd: no tips layer to keep the last message on");
-        if (self->btnOk)
-            self->btnOk->addListener([self] {
+        if (btnOk) {
+            eng::Ref<DayEnd> self(this);
+            btnOk->addListener([self] {
                 if (self) self->OnClick();
             });
+        }
     });
 }
 
 void DayEnd::catRun() {
-    eng::Ref<DayEnd> self(this);
-    auto& s = eng::tw::sequence(gameObject());
-    s.insertCallback(0.01f, [self] {
-        if (!self) return;
-        play(self->m_OCat, "catRun");
-        moveTo(self->m_OCat, {-2.5f, -4.94001f, 0}, 3);
-    });
-    s.insertCallback(3.01f, [self] {
-        if (!self) return;
-        play(self->m_OCat, "catJump02");
-        moveTo(self->m_OCat, {-0.7516382f, -3.535079f, 0}, 0.8f);
+    Script s = script();
+    s.at(0.01f, [this] { m_OCat.play("catRun").moveToWorld({-2.5f, -4.94001f, 0}, 3, eng::Ease::InOutSine); });
+    s.at(3.01f, [this] {
+        m_OCat.play("catJump02").moveToWorld({-0.7516382f, -3.535079f, 0}, 0.8f, eng::Ease::InOutSine);
     });
 }
 
 void DayEnd::girlRun() {
-    eng::Ref<DayEnd> self(this);
-    auto& s = eng::tw::sequence(gameObject());
-    s.insertCallback(0.01f, [self] {
-        if (!self) return;
-        play(self->m_OActorGirl, "girlDuanZheMaoLiang");
-        moveTo(self->m_OActorGirl, {0, -3.59f, 0}, 3);
+    Script s = script();
+    s.at(0.01f, [this] {
+        m_OActorGirl.play("girlDuanZheMaoLiang").moveToWorld({0, -3.59f, 0}, 3, eng::Ease::InOutSine);
     });
-    s.insertCallback(3.01f, [self] {
-        if (self) play(self->m_OActorGirl, "girlDun");
-    });
-    s.insertCallback(3.81f, [self] {
-        if (!self) return;
-        if (self->m_OCat) eng::World::current().destroy(self->m_OCat.get());
-        if (eng::GameObject* girl = self->m_OActorGirl.get()) {
-            girl->transform()->setPosition({0, -1.3f, 0});
-            girl->transform()->setLocalScale({1, 1, 1});
-        }
-        play(self->m_OActorGirl, "girlWinGame");
+    s.at(3.01f, [this] { m_OActorGirl.play("girlDun"); });
+    s.at(3.81f, [this] {
+        m_OCat.destroy();
+        m_OActorGirl.placeAt({0, -1.3f, 0}).setScale({1, 1, 1}).play("girlWinGame");
     });
 }
 
@@ -128,9 +92,8 @@ void DayEnd::CatClicked(const Notification&) {}
 void DayEnd::onDragEventHandle(const Notification& note) {
     // Nothing takes an item here: it goes back to the bar.
     eng::Ref<eng::Component> item = note.sender;
-    eng::tw::delayedCall(
-        0.05f, [item] { NotificationCenter::DefaultCenter()->PostNotification(Notification(item, "onClicked")); },
-        gameObject());
+    after(kItemDelay,
+          [item] { NotificationCenter::DefaultCenter()->PostNotification(Notification(item, "onClicked")); });
 }
 
 void DayEnd::SceneChange(const Notification&) {
@@ -140,7 +103,7 @@ void DayEnd::SceneChange(const Notification&) {
     eng::log(std::string("DayEnd SceneChange: ") + pane);
 }
 
-ENG_REGISTER(DayEnd, Component, t) {
+ENG_REGISTER(DayEnd, DayController, t) {
     t.field("m_OActorGirl", &DayEnd::m_OActorGirl)
         .field("m_OCat", &DayEnd::m_OCat)
         .field("m_MenuScene", &DayEnd::m_MenuScene)
