@@ -30,6 +30,8 @@ PointerState& Input::state(int id) {
 }
 
 void Input::beginFrame(const std::vector<PointerEvent>& events) {
+    static std::uint64_t frames = 0;
+    serial_ = ++frames;
     // Pointers released last frame are forgotten; this frame's flags start clear.
     std::erase_if(pointers_, [](const PointerState& p) { return !p.held && !p.down; });
     for (auto& p : pointers_) p.down = p.up = false;

@@ -1,6 +1,7 @@
 // Per-pointer input state for the current frame: the mouse is pointer 0, touches are further pointers. Tap tests
 // read it during update; the UI event system reads the same events.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -40,11 +41,15 @@ public:
     const std::vector<PointerEvent>& events() const { return events_; }
     bool pointerOverUI(int id = 0) const;
     void setOverUI(int id, bool over);
+    // A number for this frame's input, never the same twice in a run (whatever engine): what is worked out once per
+    // frame from the input can be kept under it.
+    std::uint64_t serial() const { return serial_; }
 
 private:
     PointerState& state(int id);
     std::vector<PointerState> pointers_;
     std::vector<PointerEvent> events_;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace eng

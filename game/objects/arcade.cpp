@@ -9,7 +9,7 @@
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
 #include "game/objects/actor_clips.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 namespace {
 
@@ -58,14 +58,16 @@ const char* LineItemController::clipOf(ItemContent c) {
 }
 
 void LineItemController::start() {
-    layerInt = taptest::actorLayerMask();
     playClip(gameObject(), clipOf(m_itemContent));
 }
 
-void LineItemController::update() {
+bool LineItemController::takesTaps() const {
+    const OBJyouxijiController* machine = machineOf(OBJyouxiji);
+    return machine && machine->manualMode();
+}
+
+void LineItemController::onTap() {
     OBJyouxijiController* machine = machineOf(OBJyouxiji);
-    if (!machine || !machine->manualMode()) return;
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
     NotificationCenter::DefaultCenter()->PostNotification(this, whichLine);
     if (SoundManager* s = sounds()) s->effect_youxijiClicked();
     machine->checkResult();
@@ -206,14 +208,12 @@ void OBJyouxijiController::blink(LineItemController* item) {
 
 // ---- the lever ----
 
-void OBJyaoganController::start() {
-    layerInt = taptest::actorLayerMask();
+bool OBJyaoganController::takesTaps() const {
+    const OBJyouxijiController* machine = machineOf(OBJyouxiji);
+    return !machine || !machine->manualMode();
 }
 
-void OBJyaoganController::update() {
-    OBJyouxijiController* machine = machineOf(OBJyouxiji);
-    if (machine && machine->manualMode()) return;
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJyaoganController::onTap() {
     hitObjState();
     NotificationCenter::DefaultCenter()->PostNotification(this, "shakeYaogan");
 }
@@ -230,14 +230,12 @@ void OBJyaoganController::hitObjState() {
 
 // ---- the button ----
 
-void OBJanniuController::start() {
-    layerInt = taptest::actorLayerMask();
+bool OBJanniuController::takesTaps() const {
+    const OBJyouxijiController* machine = machineOf(OBJyouxiji);
+    return machine && machine->randtime03 == -1;
 }
 
-void OBJanniuController::update() {
-    OBJyouxijiController* machine = machineOf(OBJyouxiji);
-    if (!machine || machine->randtime03 != -1) return;
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJanniuController::onTap() {
     hitObjState();
     NotificationCenter::DefaultCenter()->PostNotification(this, "AnniuClicked");
 }
@@ -260,9 +258,8 @@ void OBJanniuController::setAnniuUp() {
     playClip(gameObject(), "clickedUp");
 }
 
-ENG_REGISTER(LineItemController, Component, t) {
+ENG_REGISTER(LineItemController, Tappable, t) {
     t.field("OBJyouxiji", &LineItemController::OBJyouxiji)
-        .field("layerInt", &LineItemController::layerInt)
         .field("whichLine", &LineItemController::whichLine)
         .field("m_itemContent", &LineItemController::m_itemContent)
         .handler("changeContent", &LineItemController::changeContent)
@@ -285,15 +282,13 @@ ENG_REGISTER(OBJyouxijiController, Component, t) {
         .handler("checkResult", &OBJyouxijiController::checkResult);
 }
 
-ENG_REGISTER(OBJyaoganController, Component, t) {
+ENG_REGISTER(OBJyaoganController, Tappable, t) {
     t.field("OBJyouxiji", &OBJyaoganController::OBJyouxiji)
-        .field("layerInt", &OBJyaoganController::layerInt)
         .handler("hitObjState", &OBJyaoganController::hitObjState);
 }
 
-ENG_REGISTER(OBJanniuController, Component, t) {
+ENG_REGISTER(OBJanniuController, Tappable, t) {
     t.field("OBJyouxiji", &OBJanniuController::OBJyouxiji)
-        .field("layerInt", &OBJanniuController::layerInt)
         .field("shoudongFlag", &OBJanniuController::shoudongFlag)
         .handler("hitObjState", &OBJanniuController::hitObjState)
         .handler("setAnniuDown", &OBJanniuController::setAnniuDown)

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 #include "engine/scene/game_object.h"
 #include "game/core/notification.h"
 
 class OBJanniuController;
 
 // One picture on a reel.
-class LineItemController : public eng::Component {
+class LineItemController : public Tappable {
     ENG_COMPONENT(LineItemController)
   public:
     enum class ItemContent : int { itemDog = 0, itemCat = 1, itemDashu = 2, itemBomb = 3 };
@@ -21,12 +22,12 @@ class LineItemController : public eng::Component {
     static const char* clipOf(ItemContent c);       // "dog" …
 
     eng::Ref<eng::GameObject> OBJyouxiji;
-    std::int32_t layerInt = 0;
     std::string whichLine;  // "LineItemClicked01" … the reel it belongs to
     ItemContent m_itemContent = ItemContent::itemDog;
 
     void start() override;
-    void update() override;
+    void onTap() override;
+    bool takesTaps() const override;
     void changeContent(int c_itemContent);
     void changetoNextState();
 };
@@ -66,27 +67,25 @@ class OBJyouxijiController : public eng::Component {
 };
 
 // The lever.
-class OBJyaoganController : public eng::Component {
+class OBJyaoganController : public Tappable {
     ENG_COMPONENT(OBJyaoganController)
   public:
     eng::Ref<eng::GameObject> OBJyouxiji;
-    std::int32_t layerInt = 0;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
+    bool takesTaps() const override;
     void hitObjState();
 };
 
 // The manual-play button.
-class OBJanniuController : public eng::Component {
+class OBJanniuController : public Tappable {
     ENG_COMPONENT(OBJanniuController)
   public:
     eng::Ref<eng::GameObject> OBJyouxiji;
-    std::int32_t layerInt = 0;
     bool shoudongFlag = false;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
+    bool takesTaps() const override;
     void hitObjState();
     void setAnniuDown();
     void setAnniuUp();

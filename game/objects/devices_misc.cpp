@@ -12,7 +12,7 @@
 #include "game/objects/actor_clips.h"
 #include "game/objects/furniture_common.h"
 #include "game/objects/furniture_misc.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 namespace {
 eng::Vec3 worldOf(const eng::Ref<eng::GameObject>& marker) {
@@ -95,12 +95,8 @@ void OBJShiguanjiaController::playcell03Cat() {
 
 // --- clockController ------------------------------------------------------------------------------------------
 
-void clockController::start() {
-    layerInt = taptest::actorLayerMask();
-}
-
 void clockController::update() {
-    if (taptest::tapped(*gameObject(), layerInt)) hitObjState();
+    Tappable::update();
     if (manualControll) return;
     if (mtimeSpeed == 0) mtimeSpeed = 1;
     jishi -= eng::Time::deltaTime();
@@ -108,6 +104,10 @@ void clockController::update() {
     jishi = kTick;
     turnZ(mObjfenzhen, -60 / mtimeSpeed);
     turnZ(mObjshizhen, -5 / mtimeSpeed);
+}
+
+void clockController::onTap() {
+    hitObjState();
 }
 
 void clockController::hitObjState() {
@@ -300,8 +300,8 @@ ENG_REGISTER(OBJShiguanjiaController, Component, t) {
     t.field("Day26", &OBJShiguanjiaController::Day26)
         .field("MoguqiepianReady", &OBJShiguanjiaController::MoguqiepianReady);
 }
-ENG_REGISTER(clockController, Component, t) {
-    t.field("layerInt", &clockController::layerInt)
+ENG_REGISTER(clockController, Tappable, t) {
+    t
         .field("mObjshizhen", &clockController::mObjshizhen)
         .field("mObjfenzhen", &clockController::mObjfenzhen)
         .field("mtimeSpeed", &clockController::mtimeSpeed)

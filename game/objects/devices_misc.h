@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween.h"
 
@@ -34,12 +35,11 @@ class OBJShiguanjiaController : public eng::Component {
 
 // A clock. An automatic one runs by itself; a manual one moves half an hour on each tap and announces it with
 // "onTimeClicked".
-class clockController : public eng::Component {
+class clockController : public Tappable {
     ENG_COMPONENT(clockController)
   public:
     static constexpr float kTick = 0.5f;
 
-    std::int32_t layerInt = 0;
     eng::Ref<eng::GameObject> mObjshizhen;  // hour hand
     eng::Ref<eng::GameObject> mObjfenzhen;  // minute hand
     float mtimeSpeed = 150;
@@ -48,8 +48,8 @@ class clockController : public eng::Component {
     eng::Ref<eng::AudioSource> effect_clicked;
     int clickedTimes = 0;
 
-    void start() override;
     void update() override;
+    void onTap() override;
     void hitObjState();
     void effect_TimeTiTa();
 };

@@ -10,7 +10,7 @@
 #include "game/objects/actor_clips.h"
 #include "game/objects/furniture_common.h"
 #include "game/objects/obj_dashu_controller.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 namespace {
 
@@ -31,11 +31,7 @@ void switchClick() {
 
 // --- OBJkaiguan02Controller -----------------------------------------------------------------------------------
 
-void OBJkaiguan02Controller::start() {
-    layerInt = taptest::actorLayerMask();
-}
-void OBJkaiguan02Controller::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJkaiguan02Controller::onTap() {
     eng::log("OBJkaiguan02Controller");
     hitObjState();
     post(gameObject()->getComponent<OBJdashuController>(), "kaiguan02Clicked");
@@ -64,11 +60,7 @@ void OBJkaiguan02Controller::turnOff() {
 
 // --- OBJkaiguan03Controller -----------------------------------------------------------------------------------
 
-void OBJkaiguan03Controller::start() {
-    layerInt = taptest::actorLayerMask();
-}
-void OBJkaiguan03Controller::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJkaiguan03Controller::onTap() {
     eng::log("OBJkaiguan03Controller");
     hitObjState();
     post(gameObject()->getComponent<OBJdashuController>(), "kaiguan03Clicked");
@@ -93,7 +85,6 @@ void OBJkaiguan03Controller::turnOff() {
 // --- OBJFadianjiKaiGuanController -----------------------------------------------------------------------------
 
 void OBJFadianjiKaiGuanController::start() {
-    layerInt = taptest::actorLayerMask();
     mStateKaiGuan = StateKaiGuan::StateOn;
     auto* flash = m_OBJFlash ? m_OBJFlash->getComponent<eng::SpriteRenderer>() : nullptr;
     if (!flash) {
@@ -112,10 +103,9 @@ void OBJFadianjiKaiGuanController::start() {
         .setEase(eng::Ease::InOutSine)
         .setLoops(-1, eng::LoopType::Yoyo);
 }
-void OBJFadianjiKaiGuanController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJFadianjiKaiGuanController::onTap() {
     hitObjState();
-    post(taptest::rectSender(*gameObject()), "FDJKaiGuanClicked");
+    post(rectSender(), "FDJKaiGuanClicked");
 }
 void OBJFadianjiKaiGuanController::hitObjState() {
     eng::log("OBJFadianjiKaiGuanController");
@@ -143,11 +133,9 @@ void OBJFadianjiKaiGuanController::turnOff() {
 // --- OBJXguangjikaiguanController -----------------------------------------------------------------------------
 
 void OBJXguangjikaiguanController::start() {
-    layerInt = taptest::actorLayerMask();
     mXState = XState::Off;
 }
-void OBJXguangjikaiguanController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJXguangjikaiguanController::onTap() {
     hitObjState();
     eng::log("OBJXguangjikaiguanController");
 }
@@ -163,10 +151,10 @@ void OBJXguangjikaiguanController::hitObjState() {
             if (!self) return;
             if (auto* s = self->gameObject()->getComponent<eng::SpriteRenderer>()) s->color = eng::Color::white();
             self->mXState = XState::Off;
-            post(taptest::rectSender(*self->gameObject()), "OBJXguangjikaiguanOff");
+            post(self->rectSender(), "OBJXguangjikaiguanOff");
         },
         gameObject());
-    post(taptest::rectSender(*gameObject()), "OBJXguangjikaiguanOn");
+    post(rectSender(), "OBJXguangjikaiguanOn");
     furniture::playSound(gameObject(), clickedsound, "clickedsound");
 }
 
@@ -191,12 +179,9 @@ void OBJTVcontroller::hidenContent(eng::GameObject* obj) {
 // --- OBJdianshiController -------------------------------------------------------------------------------------
 
 void OBJdianshiController::start() {
-    layerInt = taptest::actorLayerMask();
     mTVState = TVState::TV_Closed;
 }
-void OBJdianshiController::update() {
-    taptest::tapped(*gameObject(), layerInt);  // logged; only the remote works it
-}
+void OBJdianshiController::onTap() {}  // logged; only the remote works it
 void OBJdianshiController::hitObjState() {
     switch (mTVState) {
         case TVState::TV_Opend01:
@@ -243,11 +228,9 @@ void OBJdianshiController::turnOffTV03() {
 // --- OBJComputerController ------------------------------------------------------------------------------------
 
 void OBJComputerController::start() {
-    layerInt = taptest::actorLayerMask();
     mComputerState = ComputerState::closed;
 }
-void OBJComputerController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJComputerController::onTap() {
     hitObjState();
     eng::log("OBJComputerController");
 }
@@ -286,26 +269,22 @@ void OBJTiZhongChengController::turnDegredd(float ang) {
 
 // --- registration ---------------------------------------------------------------------------------------------
 
-ENG_REGISTER(OBJkaiguan02Controller, Component, t) {
-    t.field("layerInt", &OBJkaiguan02Controller::layerInt)
-        .field("mStateKaiGuan", &OBJkaiguan02Controller::mStateKaiGuan)
+ENG_REGISTER(OBJkaiguan02Controller, Tappable, t) {
+    t.field("mStateKaiGuan", &OBJkaiguan02Controller::mStateKaiGuan)
         .field("m_uiShoudiantongMengban", &OBJkaiguan02Controller::m_uiShoudiantongMengban);
 }
-ENG_REGISTER(OBJkaiguan03Controller, Component, t) {
-    t.field("layerInt", &OBJkaiguan03Controller::layerInt)
-        .field("mStateKaiGuan", &OBJkaiguan03Controller::mStateKaiGuan)
+ENG_REGISTER(OBJkaiguan03Controller, Tappable, t) {
+    t.field("mStateKaiGuan", &OBJkaiguan03Controller::mStateKaiGuan)
         .field("m_uiShoudiantongMengban", &OBJkaiguan03Controller::m_uiShoudiantongMengban)
         .field("isReadySwitch", &OBJkaiguan03Controller::isReadySwitch);
 }
-ENG_REGISTER(OBJFadianjiKaiGuanController, Component, t) {
-    t.field("layerInt", &OBJFadianjiKaiGuanController::layerInt)
-        .field("mStateKaiGuan", &OBJFadianjiKaiGuanController::mStateKaiGuan)
+ENG_REGISTER(OBJFadianjiKaiGuanController, Tappable, t) {
+    t.field("mStateKaiGuan", &OBJFadianjiKaiGuanController::mStateKaiGuan)
         .field("m_OBJFadianjiState", &OBJFadianjiKaiGuanController::m_OBJFadianjiState)
         .field("m_OBJFlash", &OBJFadianjiKaiGuanController::m_OBJFlash);
 }
-ENG_REGISTER(OBJXguangjikaiguanController, Component, t) {
-    t.field("layerInt", &OBJXguangjikaiguanController::layerInt)
-        .field("mXState", &OBJXguangjikaiguanController::mXState)
+ENG_REGISTER(OBJXguangjikaiguanController, Tappable, t) {
+    t.field("mXState", &OBJXguangjikaiguanController::mXState)
         .field("clickedsound", &OBJXguangjikaiguanController::clickedsound);
 }
 ENG_REGISTER(OBJTVcontroller, Component, t) {
@@ -313,14 +292,12 @@ ENG_REGISTER(OBJTVcontroller, Component, t) {
         .field("content02", &OBJTVcontroller::content02)
         .field("content03", &OBJTVcontroller::content03);
 }
-ENG_REGISTER(OBJdianshiController, Component, t) {
-    t.field("layerInt", &OBJdianshiController::layerInt)
-        .field("mTVState", &OBJdianshiController::mTVState)
+ENG_REGISTER(OBJdianshiController, Tappable, t) {
+    t.field("mTVState", &OBJdianshiController::mTVState)
         .field("itemsContained", &OBJdianshiController::itemsContained);
 }
-ENG_REGISTER(OBJComputerController, Component, t) {
-    t.field("layerInt", &OBJComputerController::layerInt)
-        .field("mComputerState", &OBJComputerController::mComputerState)
+ENG_REGISTER(OBJComputerController, Tappable, t) {
+    t.field("mComputerState", &OBJComputerController::mComputerState)
         .field("isShowQRCode", &OBJComputerController::isShowQRCode)
         .field("effect_opengate", &OBJComputerController::effect_opengate);
 }

@@ -5,76 +5,71 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 #include "engine/scene/game_object.h"
 
 // A light switch: on and off on every tap; while the light is off the flashlight overlay covers the room.
-class OBJkaiguan02Controller : public eng::Component {
+class OBJkaiguan02Controller : public Tappable {
     ENG_COMPONENT(OBJkaiguan02Controller)
   public:
     enum class StateKaiGuan : int { StateOn = 0, StateOff = 1 };
     static constexpr float kOverlayDelay = 0.3f;
 
-    std::int32_t layerInt = 0;
     StateKaiGuan mStateKaiGuan = StateKaiGuan::StateOn;  // the scene's value
     eng::Ref<eng::GameObject> m_uiShoudiantongMengban;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
     void turnOn();
     void turnOff();
 };
 
 // The switch on day 17's bomb: it does nothing until the day readies it, and then only turns off, once.
-class OBJkaiguan03Controller : public eng::Component {
+class OBJkaiguan03Controller : public Tappable {
     ENG_COMPONENT(OBJkaiguan03Controller)
   public:
     enum class StateKaiGuan : int { StateOn = 0, StateOff = 1 };
     static constexpr float kOverlayDelay = 0.2f;
 
-    std::int32_t layerInt = 0;
     StateKaiGuan mStateKaiGuan = StateKaiGuan::StateOn;
     eng::Ref<eng::GameObject> m_uiShoudiantongMengban;
     bool isReadySwitch = false;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
     void turnOn();
     void turnOff();
 };
 
 // The generator's switch: its lamp shows the state and a light flickers while it runs.
-class OBJFadianjiKaiGuanController : public eng::Component {
+class OBJFadianjiKaiGuanController : public Tappable {
     ENG_COMPONENT(OBJFadianjiKaiGuanController)
   public:
     enum class StateKaiGuan : int { StateOn = 0, StateOff = 1 };
 
-    std::int32_t layerInt = 0;
     StateKaiGuan mStateKaiGuan = StateKaiGuan::StateOn;
     eng::Ref<eng::GameObject> m_OBJFadianjiState;
     eng::Ref<eng::GameObject> m_OBJFlash;
 
     void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
     void turnOn();
     void turnOff();
 };
 
 // The X-ray button: a tap takes the picture; the button vanishes for a moment and ignores taps meanwhile.
-class OBJXguangjikaiguanController : public eng::Component {
+class OBJXguangjikaiguanController : public Tappable {
     ENG_COMPONENT(OBJXguangjikaiguanController)
   public:
     enum class XState : int { On = 0, Off = 1 };
     static constexpr float kFlashTime = 0.2f;
 
-    std::int32_t layerInt = 0;
     XState mXState = XState::Off;
     eng::Ref<eng::AudioSource> clickedsound;
 
     void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
 };
 
@@ -91,7 +86,7 @@ class OBJTVcontroller : public eng::Component {
 };
 
 // The television: the day's remote steps it through three pictures and off again; what it holds shows on the third.
-class OBJdianshiController : public eng::Component {
+class OBJdianshiController : public Tappable {
     ENG_COMPONENT(OBJdianshiController)
   public:
     enum class TVState : int {
@@ -105,12 +100,11 @@ class OBJdianshiController : public eng::Component {
     };
     static constexpr float kContentsDelay = 0.25f;
 
-    std::int32_t layerInt = 0;
     TVState mTVState = TVState::TV_Closed;
     eng::Ref<eng::GameObject> itemsContained;  // optional
 
     void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
     void turnOnTV01();
     void turnOnTV02();
@@ -121,18 +115,17 @@ class OBJdianshiController : public eng::Component {
 };
 
 // The computer: a tap opens or closes it; day 40's shows a code on its screen.
-class OBJComputerController : public eng::Component {
+class OBJComputerController : public Tappable {
     ENG_COMPONENT(OBJComputerController)
   public:
     enum class ComputerState : int { opened = 0, closed = 1 };
 
-    std::int32_t layerInt = 0;
     ComputerState mComputerState = ComputerState::closed;
     bool isShowQRCode = false;
     eng::Ref<eng::AudioSource> effect_opengate;
 
     void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
     void open();
     void close();

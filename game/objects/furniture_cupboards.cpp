@@ -3,428 +3,183 @@
 #include "engine/reflect/registry.h"
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
-#include "game/objects/actor_clips.h"
 #include "game/objects/devices_props.h"
-#include "game/objects/furniture_common.h"
-#include "game/objects/tap_test.h"
 
 namespace {
 void post(eng::Component* sender, const char* name) {
     NotificationCenter::DefaultCenter()->PostNotification(sender, name);
 }
+
+// One piece's state field read and written as the common behaviour's door.
+template <class E>
+Openable::Door doorOf(E state, E opened, E closed) {
+    return state == opened ? Openable::Door::open : state == closed ? Openable::Door::closed : Openable::Door::neither;
+}
+template <class E>
+void setDoorOf(E& state, bool open, E opened, E closed) {
+    state = open ? opened : closed;
+}
 }  // namespace
 
-// --- OBJguiziController ---------------------------------------------------------------------------------------
-
-void OBJguiziController::start() {
-    layerInt = taptest::actorLayerMask();
-    mGuiziState = GuiziState::guizi_Closed;
-}
-void OBJguiziController::update() {
-    if (taptest::tapped(*gameObject(), layerInt)) hitObjState();
-}
-void OBJguiziController::hitObjState() {
-    if (mGuiziState == GuiziState::guizi_Closed) {
-        playOpen();
-        effect_opengate_play();
-        setItemVisiable();
-    } else if (mGuiziState == GuiziState::guizi_Opend) {
-        playClose();
-        effect_opengate_play();
-        setItemInVisiable();
+#define CATDAYS_DOOR_STATE(Class, field, Enum, opened, closed)         \
+    Openable::Door Class::door() const {                               \
+        return doorOf(field, Enum::opened, Enum::closed);              \
+    }                                                                  \
+    void Class::setDoor(Door d) {                                      \
+        setDoorOf(field, d == Door::open, Enum::opened, Enum::closed); \
     }
-}
-void OBJguiziController::playOpen() {
-    playClip(gameObject(), "open");
-    mGuiziState = GuiziState::guizi_Opend;
-}
-void OBJguiziController::playClose() {
-    playClip(gameObject(), "close");
-    mGuiziState = GuiziState::guizi_Closed;
+
+CATDAYS_DOOR_STATE(OBJguiziController, mGuiziState, GuiziState, guizi_Opend, guizi_Closed)
+CATDAYS_DOOR_STATE(OBJguiziCanCloseController, mGuiziState, GuiziState, guizi_Opend, guizi_Closed)
+CATDAYS_DOOR_STATE(OBJguizi02Controller, mGuiziState, GuiziState, guizi_Opend, guizi_Closed)
+CATDAYS_DOOR_STATE(OBJbingxiangController, mBingXiangState, BingXiangState, bingxiang_Opend, bingxiang_Closed)
+CATDAYS_DOOR_STATE(OBJmaoxiangziController, mMaoXiangZiState, MaoXiangZiState, MaoXiangZi_Opend, MaoXiangZi_Closed)
+CATDAYS_DOOR_STATE(OBJdoorController, mDoorState, DoorState, door_Opend, door_Closed)
+CATDAYS_DOOR_STATE(OBJbangongshidoor, mDoorState, DoorState, door_Opend, door_Closed)
+CATDAYS_DOOR_STATE(OBJSofaController, mWeiboluState, WeiboluState, weibolu_Opend, weibolu_Closed)
+CATDAYS_DOOR_STATE(OBJWeiboluController, mWeiboluState, WeiboluState, weibolu_Opend, weibolu_Closed)
+#undef CATDAYS_DOOR_STATE
+
+// --- cupboards ------------------------------------------------------------------------------------------------
+
+void OBJguiziController::doorSound() {
+    playSound(effect_opengate, "effect_opengate");
 }
 // The second object comes and goes with the first; an empty cupboard shows nothing.
-void OBJguiziController::setItemVisiable() {
+void OBJguiziController::showContents(bool on) {
     if (!itemsContained) return;
-    furniture::setActiveLater(gameObject(), itemsContained, true, kContentsDelay);
-    furniture::setActiveLaterIfSet(gameObject(), item02Contained, true, kContentsDelay);
-}
-void OBJguiziController::setItemInVisiable() {
-    if (!itemsContained) return;
-    furniture::setActiveLater(gameObject(), itemsContained, false, kContentsDelay);
-    furniture::setActiveLaterIfSet(gameObject(), item02Contained, false, kContentsDelay);
-}
-void OBJguiziController::effect_opengate_play() {
-    furniture::playSound(gameObject(), effect_opengate, "effect_opengate");
+    contentsLater(itemsContained, on, false);
+    contentsLater(item02Contained, on, true);
 }
 
-// --- OBJguiziCanCloseController -------------------------------------------------------------------------------
-
-void OBJguiziCanCloseController::start() {
-    layerInt = taptest::actorLayerMask();
-    mGuiziState = GuiziState::guizi_Opend;
-}
-void OBJguiziCanCloseController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJguiziCanCloseController::onTap() {
     hitObjState();
-    post(taptest::rectSender(*gameObject()), "onOBJGuiziClicked");
+    post(rectSender(), "onOBJGuiziClicked");
 }
-void OBJguiziCanCloseController::hitObjState() {
-    if (mGuiziState == GuiziState::guizi_Closed) {
-        playOpen();
-        effect_opengate_play();
-        setItemVisiable();
-    } else if (mGuiziState == GuiziState::guizi_Opend) {
-        playClose();
-        effect_opengate_play();
-        setItemInVisiable();
-    }
-}
-void OBJguiziCanCloseController::playOpen() {
-    playClip(gameObject(), "open");
-    mGuiziState = GuiziState::guizi_Opend;
-}
-void OBJguiziCanCloseController::playClose() {
-    playClip(gameObject(), "close");
-    mGuiziState = GuiziState::guizi_Closed;
-}
-void OBJguiziCanCloseController::setItemVisiable() {
-    furniture::setActiveLater(gameObject(), itemsContained, true, kContentsDelay);
-}
-void OBJguiziCanCloseController::setItemInVisiable() {
-    furniture::setActiveLater(gameObject(), itemsContained, false, kContentsDelay);
-}
-void OBJguiziCanCloseController::effect_opengate_play() {
+void OBJguiziCanCloseController::doorSound() {
     if (SoundManager::instance) SoundManager::instance->effect_YouxijiBtn();
 }
-
-// --- OBJguizi02Controller -------------------------------------------------------------------------------------
-
-void OBJguizi02Controller::start() {
-    layerInt = taptest::actorLayerMask();
+void OBJguiziCanCloseController::showContents(bool on) {
+    contentsLater(itemsContained, on, false);
 }
-void OBJguizi02Controller::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+
+void OBJguizi02Controller::onTap() {
     hitObjState();
-    post(taptest::rectSender(*gameObject()), "onOBJGuizi03Clicked");
+    post(rectSender(), "onOBJGuizi03Clicked");
 }
-void OBJguizi02Controller::hitObjState() {
-    if (mGuiziState == GuiziState::guizi_Closed) {
-        playOpen();
-        effect_opengate_play();
-        setItemVisiable();
-    } else if (mGuiziState == GuiziState::guizi_Opend) {
-        playClose();
-        effect_opengate_play();
-        setItemInVisiable();
-    }
+void OBJguizi02Controller::doorSound() {
+    playSound(effect_opengate, "effect_opengate");
 }
-void OBJguizi02Controller::playOpen() {
-    playClip(gameObject(), "open");
-    mGuiziState = GuiziState::guizi_Opend;
-}
-void OBJguizi02Controller::playClose() {
-    playClip(gameObject(), "close");
-    mGuiziState = GuiziState::guizi_Closed;
-}
-void OBJguizi02Controller::setItemVisiable() {
-    furniture::setActiveLaterIfSet(gameObject(), itemsContained, true, kContentsDelay);
-    for (const auto& item : itemsContainedGroup)
-        furniture::setActiveLaterIfSet(gameObject(), item, true, kContentsDelay);
-}
-void OBJguizi02Controller::setItemInVisiable() {
-    furniture::setActiveLaterIfSet(gameObject(), itemsContained, false, kContentsDelay);
-    for (const auto& item : itemsContainedGroup)
-        furniture::setActiveLaterIfSet(gameObject(), item, false, kContentsDelay);
-}
-void OBJguizi02Controller::effect_opengate_play() {
-    furniture::playSound(gameObject(), effect_opengate, "effect_opengate");
+void OBJguizi02Controller::showContents(bool on) {
+    contentsLater(itemsContained, on, true);
+    for (const auto& item : itemsContainedGroup) contentsLater(item, on, true);
 }
 
-// --- OBJbingxiangController -----------------------------------------------------------------------------------
+// --- the fridge and the cat box -------------------------------------------------------------------------------
 
-void OBJbingxiangController::start() {
-    layerInt = taptest::actorLayerMask();
-    mBingXiangState = BingXiangState::bingxiang_Closed;
-}
-void OBJbingxiangController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJbingxiangController::onTap() {
     hitObjState();
-    post(taptest::rectSender(*gameObject()), "onBingxiangClicked");
+    post(rectSender(), "onBingxiangClicked");
 }
-void OBJbingxiangController::hitObjState() {
-    if (mBingXiangState == BingXiangState::bingxiang_Closed) {
-        playOpenGate();
-        effect_opengate_play();
-        setItemVisiable();
-    } else if (mBingXiangState == BingXiangState::bingxiang_Opend) {
-        playCloseGate();
-        effect_opengate_play();
-        setItemUnVisiable();
-    }
+void OBJbingxiangController::doorSound() {
+    playSound(effect_opengate, "effect_opengate");
 }
-void OBJbingxiangController::playOpenGate() {
-    playClip(gameObject(), "opengate");
-    mBingXiangState = BingXiangState::bingxiang_Opend;
-}
-void OBJbingxiangController::playCloseGate() {
-    playClip(gameObject(), "closegate");
-    mBingXiangState = BingXiangState::bingxiang_Closed;
-}
-void OBJbingxiangController::setItemVisiable() {
-    furniture::setActiveLaterIfSet(gameObject(), itemsContained, true, kContentsDelay);
-}
-void OBJbingxiangController::setItemUnVisiable() {
-    furniture::setActiveLaterIfSet(gameObject(), itemsContained, false, kContentsDelay);
-}
-void OBJbingxiangController::effect_opengate_play() {
-    furniture::playSound(gameObject(), effect_opengate, "effect_opengate");
+void OBJbingxiangController::showContents(bool on) {
+    contentsLater(itemsContained, on, true);
 }
 
-// --- OBJmaoxiangziController ----------------------------------------------------------------------------------
-
-void OBJmaoxiangziController::start() {
-    layerInt = taptest::actorLayerMask();
-    mMaoXiangZiState = MaoXiangZiState::MaoXiangZi_Closed;
-}
-void OBJmaoxiangziController::update() {
-    if (taptest::tapped(*gameObject(), layerInt)) hitObjState();
-}
-void OBJmaoxiangziController::hitObjState() {
-    if (mMaoXiangZiState == MaoXiangZiState::MaoXiangZi_Closed) {
-        playOpen();
-        effect_opengate_play();
-        setItemVisiable();
-    } else if (mMaoXiangZiState == MaoXiangZiState::MaoXiangZi_Opend) {
-        playClose();
-        effect_opengate_play();
-        setItemInVisiable();
-    }
-}
-void OBJmaoxiangziController::playOpen() {
-    playClip(gameObject(), "maoxiangziOpenNoCat");
-    mMaoXiangZiState = MaoXiangZiState::MaoXiangZi_Opend;
-}
-void OBJmaoxiangziController::playClose() {
-    playClip(gameObject(), "maoxiangziCloseNoCat");
-    mMaoXiangZiState = MaoXiangZiState::MaoXiangZi_Closed;
-}
-void OBJmaoxiangziController::setItemVisiable() {
-    furniture::setActiveLaterIfSet(gameObject(), itemsContained, true, kContentsDelay);
-}
-void OBJmaoxiangziController::setItemInVisiable() {
-    furniture::setActiveLaterIfSet(gameObject(), itemsContained, false, kContentsDelay);
-}
 // The lid creaks when it is half way, not when the clip starts.
-void OBJmaoxiangziController::effect_opengate_play() {
-    furniture::playSoundLater(gameObject(), effect_opengate, "effect_opengate", kSoundDelay);
+void OBJmaoxiangziController::doorSound() {
+    playSound(effect_opengate, "effect_opengate", kSoundDelay);
+}
+void OBJmaoxiangziController::showContents(bool on) {
+    contentsLater(itemsContained, on, true);
 }
 
-// --- OBJdoorController ----------------------------------------------------------------------------------------
+// --- doors and the sofa ---------------------------------------------------------------------------------------
 
-void OBJdoorController::start() {
-    layerInt = taptest::actorLayerMask();
-    mDoorState = DoorState::door_Closed;
-}
-void OBJdoorController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJdoorController::onTap() {
     hitObjState();
     post(gameObject()->getComponent<qukuanjiController>(), "DoorClicked");
 }
-void OBJdoorController::hitObjState() {
-    if (mDoorState == DoorState::door_Closed) {
-        playOpen();
-        effect_opengate_play();
-        setItemVisiable();
-    } else if (mDoorState == DoorState::door_Opend) {
-        playClose();
-        effect_opengate_play();
-        setItemInVisiable();
-    }
+void OBJdoorController::doorSound() {
+    playSound(effect_opengate, "effect_opengate");
 }
-void OBJdoorController::playOpen() {
-    playClip(gameObject(), "opendoor");
-    mDoorState = DoorState::door_Opend;
-}
-void OBJdoorController::playClose() {
-    playClip(gameObject(), "closedoor");
-    mDoorState = DoorState::door_Closed;
-}
-void OBJdoorController::setItemVisiable() {
-    furniture::setActiveLater(gameObject(), itemsContained, true, kContentsDelay);
-}
-void OBJdoorController::setItemInVisiable() {
-    furniture::setActiveLater(gameObject(), itemsContained, false, kContentsDelay);
-}
-void OBJdoorController::effect_opengate_play() {
-    furniture::playSound(gameObject(), effect_opengate, "effect_opengate");
+void OBJdoorController::showContents(bool on) {
+    contentsLater(itemsContained, on, false);
 }
 
-// --- OBJbangongshidoor ----------------------------------------------------------------------------------------
-
-void OBJbangongshidoor::start() {
-    layerInt = taptest::actorLayerMask();
-    mDoorState = DoorState::door_Closed;
+void OBJbangongshidoor::doorSound() {
+    playSound(effect_opengate, "effect_opengate");
 }
-void OBJbangongshidoor::update() {
-    if (taptest::tapped(*gameObject(), layerInt)) hitObjState();
-}
-void OBJbangongshidoor::hitObjState() {
-    if (mDoorState == DoorState::door_Closed) {
-        playOpen();
-        effect_opengate_play();
-        setItemVisiable();
-    } else if (mDoorState == DoorState::door_Opend) {
-        playClose();
-        effect_opengate_play();
-        setItemInVisiable();
-    }
-}
-void OBJbangongshidoor::playOpen() {
-    playClip(gameObject(), "open");
-    mDoorState = DoorState::door_Opend;
-}
-void OBJbangongshidoor::playClose() {
-    playClip(gameObject(), "close");
-    mDoorState = DoorState::door_Closed;
-}
-void OBJbangongshidoor::setItemVisiable() {
-    furniture::setActiveLater(gameObject(), itemsContained, true, kContentsDelay);
-}
-void OBJbangongshidoor::setItemInVisiable() {
-    furniture::setActiveLater(gameObject(), itemsContained, false, kContentsDelay);
-}
-void OBJbangongshidoor::effect_opengate_play() {
-    furniture::playSound(gameObject(), effect_opengate, "effect_opengate");
+void OBJbangongshidoor::showContents(bool on) {
+    contentsLater(itemsContained, on, false);
 }
 
-// --- OBJSofaController ----------------------------------------------------------------------------------------
-
-void OBJSofaController::start() {
-    layerInt = taptest::actorLayerMask();
-    mWeiboluState = WeiboluState::weibolu_Closed;
-}
-void OBJSofaController::update() {
-    if (taptest::tapped(*gameObject(), layerInt)) hitObjState();
-}
-void OBJSofaController::hitObjState() {
-    if (mWeiboluState == WeiboluState::weibolu_Closed) {
-        playOpenGate();
-        effect_opengate_play();
-    } else if (mWeiboluState == WeiboluState::weibolu_Opend) {
-        playCloseGate();
-        effect_opengate_play();
-    }
-}
-void OBJSofaController::playOpenGate() {
-    playClip(gameObject(), "opengate");
-    mWeiboluState = WeiboluState::weibolu_Opend;
-}
-void OBJSofaController::playCloseGate() {
-    playClip(gameObject(), "closegate");
-    mWeiboluState = WeiboluState::weibolu_Closed;
-}
-void OBJSofaController::effect_opengate_play() {
-    furniture::playSound(gameObject(), effect_opengate, "effect_opengate");
+void OBJSofaController::doorSound() {
+    playSound(effect_opengate, "effect_opengate");
 }
 
-// --- OBJWeiboluController -------------------------------------------------------------------------------------
+// --- the microwave --------------------------------------------------------------------------------------------
 
-void OBJWeiboluController::start() {
-    layerInt = taptest::actorLayerMask();
-    mWeiboluState = WeiboluState::weibolu_Closed;
+void OBJWeiboluController::afterStep(Door now) {
+    post(this, now == Door::open ? "onWeiboluOpen" : "onWeiboluClose");
 }
-void OBJWeiboluController::update() {
-    if (!isEnableTouch) return;
-    if (taptest::tapped(*gameObject(), layerInt)) hitObjState();
+void OBJWeiboluController::doorSound() {
+    playSound(effect_opengate, "effect_opengate");
 }
-void OBJWeiboluController::hitObjState() {
-    if (mWeiboluState == WeiboluState::weibolu_Closed) {
-        playOpenGate();
-        post(this, "onWeiboluOpen");
-    } else if (mWeiboluState == WeiboluState::weibolu_Opend) {
-        playCloseGate();
-        post(this, "onWeiboluClose");
-    }
-}
-void OBJWeiboluController::playOpenGate() {
-    playClip(gameObject(), "opengate");
-    mWeiboluState = WeiboluState::weibolu_Opend;
-    effect_opengate_play();
-    setItemVisiable();
-}
-void OBJWeiboluController::playCloseGate() {
-    playClip(gameObject(), "closegate");
-    mWeiboluState = WeiboluState::weibolu_Closed;
-    effect_opengate_play();
-    setItemUnVisiable();
-}
-void OBJWeiboluController::setItemVisiable() {
-    furniture::setActiveLaterIfSet(gameObject(), itemsContained, true, kContentsDelay);
-}
-void OBJWeiboluController::setItemUnVisiable() {
-    furniture::setActiveLaterIfSet(gameObject(), itemsContained, false, kContentsDelay);
+void OBJWeiboluController::showContents(bool on) {
+    contentsLater(itemsContained, on, true);
 }
 void OBJWeiboluController::playFinished() {
-    furniture::playSound(gameObject(), effect_finished, "effect_finished");
-}
-void OBJWeiboluController::effect_opengate_play() {
-    furniture::playSound(gameObject(), effect_opengate, "effect_opengate");
+    playSound(effect_finished, "effect_finished");
 }
 
 // --- registration ---------------------------------------------------------------------------------------------
 
-ENG_REGISTER(OBJguiziController, Component, t) {
-    t.field("layerInt", &OBJguiziController::layerInt)
-        .field("mGuiziState", &OBJguiziController::mGuiziState)
+ENG_REGISTER(OBJguiziController, Openable, t) {
+    t.field("mGuiziState", &OBJguiziController::mGuiziState)
         .field("effect_opengate", &OBJguiziController::effect_opengate)
         .field("itemsContained", &OBJguiziController::itemsContained)
         .field("item02Contained", &OBJguiziController::item02Contained);
 }
-ENG_REGISTER(OBJguiziCanCloseController, Component, t) {
-    t.field("layerInt", &OBJguiziCanCloseController::layerInt)
-        .field("mGuiziState", &OBJguiziCanCloseController::mGuiziState)
+ENG_REGISTER(OBJguiziCanCloseController, Openable, t) {
+    t.field("mGuiziState", &OBJguiziCanCloseController::mGuiziState)
         .field("effect_opengate", &OBJguiziCanCloseController::effect_opengate)
         .field("itemsContained", &OBJguiziCanCloseController::itemsContained);
 }
-ENG_REGISTER(OBJguizi02Controller, Component, t) {
-    t.field("layerInt", &OBJguizi02Controller::layerInt)
-        .field("mGuiziState", &OBJguizi02Controller::mGuiziState)
+ENG_REGISTER(OBJguizi02Controller, Openable, t) {
+    t.field("mGuiziState", &OBJguizi02Controller::mGuiziState)
         .field("effect_opengate", &OBJguizi02Controller::effect_opengate)
         .field("itemsContained", &OBJguizi02Controller::itemsContained)
         .field("itemsContainedGroup", &OBJguizi02Controller::itemsContainedGroup);
 }
-ENG_REGISTER(OBJbingxiangController, Component, t) {
-    t.field("layerInt", &OBJbingxiangController::layerInt)
-        .field("mBingXiangState", &OBJbingxiangController::mBingXiangState)
+ENG_REGISTER(OBJbingxiangController, Openable, t) {
+    t.field("mBingXiangState", &OBJbingxiangController::mBingXiangState)
         .field("effect_opengate", &OBJbingxiangController::effect_opengate)
         .field("itemsContained", &OBJbingxiangController::itemsContained);
 }
-ENG_REGISTER(OBJmaoxiangziController, Component, t) {
-    t.field("layerInt", &OBJmaoxiangziController::layerInt)
-        .field("mMaoXiangZiState", &OBJmaoxiangziController::mMaoXiangZiState)
+ENG_REGISTER(OBJmaoxiangziController, Openable, t) {
+    t.field("mMaoXiangZiState", &OBJmaoxiangziController::mMaoXiangZiState)
         .field("effect_opengate", &OBJmaoxiangziController::effect_opengate)
         .field("itemsContained", &OBJmaoxiangziController::itemsContained);
 }
-ENG_REGISTER(OBJdoorController, Component, t) {
-    t.field("layerInt", &OBJdoorController::layerInt)
-        .field("mDoorState", &OBJdoorController::mDoorState)
+ENG_REGISTER(OBJdoorController, Openable, t) {
+    t.field("mDoorState", &OBJdoorController::mDoorState)
         .field("effect_opengate", &OBJdoorController::effect_opengate)
         .field("itemsContained", &OBJdoorController::itemsContained);
 }
-ENG_REGISTER(OBJbangongshidoor, Component, t) {
-    t.field("layerInt", &OBJbangongshidoor::layerInt)
-        .field("mDoorState", &OBJbangongshidoor::mDoorState)
+ENG_REGISTER(OBJbangongshidoor, Openable, t) {
+    t.field("mDoorState", &OBJbangongshidoor::mDoorState)
         .field("effect_opengate", &OBJbangongshidoor::effect_opengate)
         .field("itemsContained", &OBJbangongshidoor::itemsContained);
 }
-ENG_REGISTER(OBJSofaController, Component, t) {
-    t.field("layerInt", &OBJSofaController::layerInt)
-        .field("mWeiboluState", &OBJSofaController::mWeiboluState)
+ENG_REGISTER(OBJSofaController, Openable, t) {
+    t.field("mWeiboluState", &OBJSofaController::mWeiboluState)
         .field("effect_opengate", &OBJSofaController::effect_opengate);
 }
-ENG_REGISTER(OBJWeiboluController, Component, t) {
-    t.field("layerInt", &OBJWeiboluController::layerInt)
-        .field("mWeiboluState", &OBJWeiboluController::mWeiboluState)
+ENG_REGISTER(OBJWeiboluController, Openable, t) {
+    t.field("mWeiboluState", &OBJWeiboluController::mWeiboluState)
         .field("isEnableTouch", &OBJWeiboluController::isEnableTouch)
         .field("effect_opengate", &OBJWeiboluController::effect_opengate)
         .field("effect_finished", &OBJWeiboluController::effect_finished)

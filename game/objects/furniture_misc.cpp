@@ -9,17 +9,14 @@
 #include "game/core/sound_manager.h"
 #include "game/objects/actor_clips.h"
 #include "game/objects/furniture_common.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 // --- OBJlongziController --------------------------------------------------------------------------------------
 
 void OBJlongziController::start() {
-    layerInt = taptest::actorLayerMask();
     mDoorState = DoorState::closed;
 }
-void OBJlongziController::update() {
-    taptest::tapped(*gameObject(), layerInt);  // the tap test logs it; the cage waits for the day
-}
+void OBJlongziController::onTap() {}  // the tap test logs it; the cage waits for the day
 void OBJlongziController::openLongzi() {
     if (openDoor) openDoor->setActive(true);
     if (closeDoor) closeDoor->setActive(false);
@@ -42,12 +39,9 @@ void OBJlongziController::hitObjState() {
 // --- OBJliefengController -------------------------------------------------------------------------------------
 
 void OBJliefengController::start() {
-    layerInt = taptest::actorLayerMask();
     mLiefengState = LiefengState::liefeng_Closed;
 }
-void OBJliefengController::update() {
-    taptest::tapped(*gameObject(), layerInt);
-}
+void OBJliefengController::onTap() {}
 void OBJliefengController::hitObjState() {
     if (mLiefengState != LiefengState::liefeng_Closed) return;
     playOpen();
@@ -67,12 +61,8 @@ void OBJliefengController::setItemVisiable() {
 
 // --- OBJBaoxianguiController ----------------------------------------------------------------------------------
 
-void OBJBaoxianguiController::start() {
-    layerInt = taptest::actorLayerMask();
-}
-void OBJBaoxianguiController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
-    NotificationCenter::DefaultCenter()->PostNotification(taptest::rectSender(*gameObject()), "BaoxianguiClicked");
+void OBJBaoxianguiController::onTap() {
+    NotificationCenter::DefaultCenter()->PostNotification(rectSender(), "BaoxianguiClicked");
 }
 void OBJBaoxianguiController::open() {
     playClip(gameObject(), "open");
@@ -93,11 +83,9 @@ void OBJBaoxianguiController::OBJEffectSourcePlay() {
 // --- OBJmaoziController ---------------------------------------------------------------------------------------
 
 void OBJmaoziController::start() {
-    layerInt = taptest::actorLayerMask();
     mMaoziState = MaoziState::maozi_close;
 }
-void OBJmaoziController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJmaoziController::onTap() {
     hitObjState();
     NotificationCenter::DefaultCenter()->PostNotification(this, "MaoziClicked");
 }
@@ -139,11 +127,7 @@ void OBJmaoziController::maozigaizhumao() {
 
 // --- OBJguandaoController -------------------------------------------------------------------------------------
 
-void OBJguandaoController::start() {
-    layerInt = taptest::actorLayerMask();
-}
-void OBJguandaoController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJguandaoController::onTap() {
     if (!isLocked) trunTheDirection();
 }
 void OBJguandaoController::hitObjState() {
@@ -160,12 +144,8 @@ void OBJguandaoController::changeTheStateOfNextEnum() {
 
 // --- OBJhaibaoController --------------------------------------------------------------------------------------
 
-void OBJhaibaoController::start() {
-    layerInt = taptest::actorLayerMask();
-}
-void OBJhaibaoController::update() {
-    if (taptest::tapped(*gameObject(), layerInt))
-        NotificationCenter::DefaultCenter()->PostNotification(this, "HaiBaoClicked");
+void OBJhaibaoController::onTap() {
+    NotificationCenter::DefaultCenter()->PostNotification(this, "HaiBaoClicked");
 }
 void OBJhaibaoController::effect_opengate_play() {
     furniture::playSound(gameObject(), effect_opengate, "effect_opengate");
@@ -174,13 +154,11 @@ void OBJhaibaoController::effect_opengate_play() {
 // --- OBJHuapengSmallController --------------------------------------------------------------------------------
 
 void OBJHuapengSmallController::start() {
-    layerInt = taptest::actorLayerMask();
     mHuaPengState = HuaPengState::huapeng_init;
 }
-void OBJHuapengSmallController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJHuapengSmallController::onTap() {
     hitObjState();
-    NotificationCenter::DefaultCenter()->PostNotification(taptest::rectSender(*gameObject()), "HuaPengClicked");
+    NotificationCenter::DefaultCenter()->PostNotification(rectSender(), "HuaPengClicked");
 }
 void OBJHuapengSmallController::hitObjState() {
     if (mHuaPengState == HuaPengState::huapeng_init) playClip(gameObject(), "huapengdashu");
@@ -229,40 +207,34 @@ void OBJDiBanController::starTurn() {
 
 // --- registration ---------------------------------------------------------------------------------------------
 
-ENG_REGISTER(OBJlongziController, Component, t) {
-    t.field("layerInt", &OBJlongziController::layerInt)
-        .field("mDoorState", &OBJlongziController::mDoorState)
+ENG_REGISTER(OBJlongziController, Tappable, t) {
+    t.field("mDoorState", &OBJlongziController::mDoorState)
         .field("effect_opengate", &OBJlongziController::effect_opengate)
         .field("openDoor", &OBJlongziController::openDoor)
         .field("closeDoor", &OBJlongziController::closeDoor);
 }
-ENG_REGISTER(OBJliefengController, Component, t) {
-    t.field("layerInt", &OBJliefengController::layerInt)
-        .field("mLiefengState", &OBJliefengController::mLiefengState)
+ENG_REGISTER(OBJliefengController, Tappable, t) {
+    t.field("mLiefengState", &OBJliefengController::mLiefengState)
         .field("itemsContained", &OBJliefengController::itemsContained);
 }
-ENG_REGISTER(OBJBaoxianguiController, Component, t) {
-    t.field("layerInt", &OBJBaoxianguiController::layerInt)
-        .field("isPasswordRight", &OBJBaoxianguiController::isPasswordRight)
+ENG_REGISTER(OBJBaoxianguiController, Tappable, t) {
+    t.field("isPasswordRight", &OBJBaoxianguiController::isPasswordRight)
         .field("OBJEffectSource", &OBJBaoxianguiController::OBJEffectSource)
         .field("m_contained", &OBJBaoxianguiController::m_contained);
 }
-ENG_REGISTER(OBJmaoziController, Component, t) {
-    t.field("layerInt", &OBJmaoziController::layerInt)
-        .field("mMaoziState", &OBJmaoziController::mMaoziState)
+ENG_REGISTER(OBJmaoziController, Tappable, t) {
+    t.field("mMaoziState", &OBJmaoziController::mMaoziState)
         .field("itemContained", &OBJmaoziController::itemContained);
 }
-ENG_REGISTER(OBJguandaoController, Component, t) {
-    t.field("layerInt", &OBJguandaoController::layerInt)
-        .field("mGuanDaoState", &OBJguandaoController::mGuanDaoState)
+ENG_REGISTER(OBJguandaoController, Tappable, t) {
+    t.field("mGuanDaoState", &OBJguandaoController::mGuanDaoState)
         .field("isLocked", &OBJguandaoController::isLocked);
 }
-ENG_REGISTER(OBJhaibaoController, Component, t) {
-    t.field("layerInt", &OBJhaibaoController::layerInt).field("effect_opengate", &OBJhaibaoController::effect_opengate);
+ENG_REGISTER(OBJhaibaoController, Tappable, t) {
+    t.field("effect_opengate", &OBJhaibaoController::effect_opengate);
 }
-ENG_REGISTER(OBJHuapengSmallController, Component, t) {
-    t.field("layerInt", &OBJHuapengSmallController::layerInt)
-        .field("mHuaPengState", &OBJHuapengSmallController::mHuaPengState);
+ENG_REGISTER(OBJHuapengSmallController, Tappable, t) {
+    t.field("mHuaPengState", &OBJHuapengSmallController::mHuaPengState);
 }
 ENG_REGISTER(objBingXiangImgController, Component, t) {
     t.field("img01", &objBingXiangImgController::img01).field("img02", &objBingXiangImgController::img02);

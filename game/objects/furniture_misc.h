@@ -5,40 +5,39 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 #include "engine/scene/game_object.h"
 
 // A cage with two pictures of its door; only days open and close it.
-class OBJlongziController : public eng::Component {
+class OBJlongziController : public Tappable {
     ENG_COMPONENT(OBJlongziController)
   public:
     enum class DoorState : int { opened = 0, closed = 1 };
 
-    std::int32_t layerInt = 0;
     DoorState mDoorState = DoorState::closed;
     eng::Ref<eng::AudioSource> effect_opengate;
     eng::Ref<eng::GameObject> openDoor;
     eng::Ref<eng::GameObject> closeDoor;
 
     void start() override;
-    void update() override;
+    void onTap() override;
     void openLongzi();
     void closeLongzi();
     void hitObjState();
 };
 
 // A crack in the wall that a day breaks open to reveal what is behind it; silent, and taps are only logged.
-class OBJliefengController : public eng::Component {
+class OBJliefengController : public Tappable {
     ENG_COMPONENT(OBJliefengController)
   public:
     enum class LiefengState : int { liefeng_Opend = 0, liefeng_Closed = 1 };
     static constexpr float kContentsDelay = 0.01f;
 
-    std::int32_t layerInt = 0;
     LiefengState mLiefengState = LiefengState::liefeng_Closed;
     eng::Ref<eng::GameObject> itemsContained;
 
     void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
     void playOpen();
     void playClose();
@@ -46,16 +45,14 @@ class OBJliefengController : public eng::Component {
 };
 
 // The safe: a tap only asks the day ("BaoxianguiClicked"), which opens it once the code is right.
-class OBJBaoxianguiController : public eng::Component {
+class OBJBaoxianguiController : public Tappable {
     ENG_COMPONENT(OBJBaoxianguiController)
   public:
-    std::int32_t layerInt = 0;
     bool isPasswordRight = false;
     eng::Ref<eng::AudioSource> OBJEffectSource;
     eng::Ref<eng::GameObject> m_contained;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
     void open();
     void close();
     void ContainedVisable();
@@ -64,19 +61,18 @@ class OBJBaoxianguiController : public eng::Component {
 
 // A hat over an object: a tap lifts it one unit and shows what it covers, the next drops it back. Every tap is
 // announced with "MaoziClicked".
-class OBJmaoziController : public eng::Component {
+class OBJmaoziController : public Tappable {
     ENG_COMPONENT(OBJmaoziController)
   public:
     enum class MaoziState : int { maozi_open = 0, maozi_close = 1 };
     static constexpr float kMoveTime = 0.1f;
     static constexpr float kLift = 1;
 
-    std::int32_t layerInt = 0;
     MaoziState mMaoziState = MaoziState::maozi_close;
     eng::Ref<eng::GameObject> itemContained;  // optional; day 20 puts its cat under a hat
 
     void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
     void maozigaizhumao();  // drops the hat over what is under it
 
@@ -87,18 +83,16 @@ class OBJmaoziController : public eng::Component {
 };
 
 // One pipe segment: a tap turns it a quarter to the left unless the day has locked it.
-class OBJguandaoController : public eng::Component {
+class OBJguandaoController : public Tappable {
     ENG_COMPONENT(OBJguandaoController)
   public:
     enum class GuanDaoState : int { guandao_01 = 0, guandao_02 = 1, guandao_03 = 2, guandao_04 = 3 };
     static constexpr float kTurnTime = 0.15f;
 
-    std::int32_t layerInt = 0;
     GuanDaoState mGuanDaoState = GuanDaoState::guandao_01;  // the scene's starting orientation
     bool isLocked = false;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
     void trunTheDirection();
     void changeTheStateOfNextEnum();
@@ -106,28 +100,25 @@ class OBJguandaoController : public eng::Component {
 };
 
 // A poster on the wall; the day decides what a tap on it means ("HaiBaoClicked").
-class OBJhaibaoController : public eng::Component {
+class OBJhaibaoController : public Tappable {
     ENG_COMPONENT(OBJhaibaoController)
   public:
-    std::int32_t layerInt = 0;
     eng::Ref<eng::AudioSource> effect_opengate;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
     void effect_opengate_play();
 };
 
 // The small flower pot: every tap plays the uncle popping out of it, then "HuaPengClicked".
-class OBJHuapengSmallController : public eng::Component {
+class OBJHuapengSmallController : public Tappable {
     ENG_COMPONENT(OBJHuapengSmallController)
   public:
     enum class HuaPengState : int { huapeng_init = 0, huapeng_dashu = 1, huapeng_qiepian = 2 };
 
-    std::int32_t layerInt = 0;
     HuaPengState mHuaPengState = HuaPengState::huapeng_init;
 
     void start() override;
-    void update() override;
+    void onTap() override;
     void hitObjState();
 };
 

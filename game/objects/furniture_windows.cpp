@@ -5,7 +5,7 @@
 #include "engine/reflect/registry.h"
 #include "game/core/notification_center.h"
 #include "game/objects/actor_clips.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 namespace {
 
@@ -26,15 +26,60 @@ void listen(eng::Component* window) {
 
 // --- windowsItemContrller -------------------------------------------------------------------------------------
 
-void windowsItemContrller::start() {
-    layerInt = taptest::actorLayerMask();
-}
-void windowsItemContrller::update() {
-    if (taptest::tapped(*gameObject(), layerInt))
-        NotificationCenter::DefaultCenter()->PostNotification(this, whichWindow);
+void windowsItemContrller::onTap() {
+    NotificationCenter::DefaultCenter()->PostNotification(this, whichWindow);
 }
 
-// --- OBJwindowController --------------------------------------------------------------------------------------
+// --- the windows ----------------------------------------------------------------------------------------------
+
+namespace {
+
+// The clips one side plays as it steps: curtain open, glass open, glass shut, curtain shut.
+struct SideClips {
+    const char* curtainOpen;
+    const char* glassOpen;
+    const char* glassClose;
+    const char* curtainClose;
+};
+constexpr SideClips kLeftSide{"rightchuanglianopen", "rightboliopen", "rightboli", "rightchuanglian"};
+constexpr SideClips kRightSide{"leftchuanglianopen", "leftboliopen", "leftboli", "leftchuanglian"};
+
+// One tap on a side: curtain, glass, open, glass closing, curtain again. A window that retires (day 27's) is done
+// with that side once it stood open. `behind`, if given, is reachable only while the glass stands open.
+template <class State>
+void stepSide(State& state, const eng::Ref<eng::GameObject>& curtain, const eng::Ref<eng::GameObject>& glass,
+              const SideClips& clips, const eng::Ref<eng::GameObject>* behind) {
+    constexpr bool retires = requires {
+        State::windows_None;
+    };
+    switch (state) {
+        case State::windows_Chuanglian:
+            playClip(curtain.get(), clips.curtainOpen);
+            state = State::windows_Glass;
+            break;
+        case State::windows_Glass:
+            playClip(glass.get(), clips.glassOpen);
+            if (behind) reachable(*behind, true);
+            state = State::windows_Open;
+            break;
+        case State::windows_Open:
+            if constexpr (retires) {
+                state = State::windows_None;
+            } else {
+                playClip(glass.get(), clips.glassClose);
+                state = State::windows_Glass_WillClose;
+            }
+            break;
+        case State::windows_Glass_WillClose:
+            playClip(curtain.get(), clips.curtainClose);
+            state = State::windows_Chuanglian;
+            break;
+        default:  // retired
+            break;
+    }
+}
+
+}  // namespace
 
 void OBJwindowController::start() {
     listen(this);
@@ -48,49 +93,12 @@ void OBJwindowController::start() {
 
 void OBJwindowController::OBJleftchuanglian(const Notification&) {
     reachable(m_containedItem, false);
-    switch (mWindowsLeftState) {
-        case WindowState::windows_Chuanglian:
-            playClip(m_LeftChuanglian.get(), "rightchuanglianopen");
-            mWindowsLeftState = WindowState::windows_Glass;
-            break;
-        case WindowState::windows_Glass:
-            playClip(m_LeftBoli.get(), "rightboliopen");
-            reachable(m_containedItem, true);
-            mWindowsLeftState = WindowState::windows_Open;
-            break;
-        case WindowState::windows_Open:
-            playClip(m_LeftBoli.get(), "rightboli");
-            mWindowsLeftState = WindowState::windows_Glass_WillClose;
-            break;
-        case WindowState::windows_Glass_WillClose:
-            playClip(m_LeftChuanglian.get(), "rightchuanglian");
-            mWindowsLeftState = WindowState::windows_Chuanglian;
-            break;
-    }
+    stepSide(mWindowsLeftState, m_LeftChuanglian, m_LeftBoli, kLeftSide, &m_containedItem);
 }
 
 void OBJwindowController::OBJrightchuanglian(const Notification&) {
-    switch (mWindowsRightState) {
-        case WindowState::windows_Chuanglian:
-            playClip(m_RightChuanglian.get(), "leftchuanglianopen");
-            mWindowsRightState = WindowState::windows_Glass;
-            break;
-        case WindowState::windows_Glass:
-            playClip(m_RightBoli.get(), "leftboliopen");
-            mWindowsRightState = WindowState::windows_Open;
-            break;
-        case WindowState::windows_Open:
-            playClip(m_RightBoli.get(), "leftboli");
-            mWindowsRightState = WindowState::windows_Glass_WillClose;
-            break;
-        case WindowState::windows_Glass_WillClose:
-            playClip(m_RightChuanglian.get(), "leftchuanglian");
-            mWindowsRightState = WindowState::windows_Chuanglian;
-            break;
-    }
+    stepSide(mWindowsRightState, m_RightChuanglian, m_RightBoli, kRightSide, nullptr);
 }
-
-// --- OBJwindow27Controller ------------------------------------------------------------------------------------
 
 void OBJwindow27Controller::start() {
     listen(this);
@@ -102,46 +110,11 @@ void OBJwindow27Controller::start() {
 void OBJwindow27Controller::OBJleftchuanglian(const Notification&) {
     if (mWindowsLeftState == WindowState::windows_None) return;  // retired
     reachable(m_containedItem, false);
-    switch (mWindowsLeftState) {
-        case WindowState::windows_Chuanglian:
-            playClip(m_LeftChuanglian.get(), "rightchuanglianopen");
-            mWindowsLeftState = WindowState::windows_Glass;
-            break;
-        case WindowState::windows_Glass:
-            playClip(m_LeftBoli.get(), "rightboliopen");
-            reachable(m_containedItem, true);
-            mWindowsLeftState = WindowState::windows_Open;
-            break;
-        case WindowState::windows_Glass_WillClose:
-            playClip(m_LeftChuanglian.get(), "rightchuanglian");
-            mWindowsLeftState = WindowState::windows_Chuanglian;
-            break;
-        case WindowState::windows_Open:
-        case WindowState::windows_None:
-            mWindowsLeftState = WindowState::windows_None;
-            break;
-    }
+    stepSide(mWindowsLeftState, m_LeftChuanglian, m_LeftBoli, kLeftSide, &m_containedItem);
 }
 
 void OBJwindow27Controller::OBJrightchuanglian(const Notification&) {
-    switch (mWindowsRightState) {
-        case WindowState::windows_Chuanglian:
-            playClip(m_RightChuanglian.get(), "leftchuanglianopen");
-            mWindowsRightState = WindowState::windows_Glass;
-            break;
-        case WindowState::windows_Glass:
-            playClip(m_RightBoli.get(), "leftboliopen");
-            mWindowsRightState = WindowState::windows_Open;
-            break;
-        case WindowState::windows_Glass_WillClose:
-            playClip(m_RightChuanglian.get(), "leftchuanglian");
-            mWindowsRightState = WindowState::windows_Chuanglian;
-            break;
-        case WindowState::windows_Open:
-        case WindowState::windows_None:
-            mWindowsRightState = WindowState::windows_None;
-            break;
-    }
+    stepSide(mWindowsRightState, m_RightChuanglian, m_RightBoli, kRightSide, nullptr);
 }
 
 void OBJwindow27Controller::playLeftBoli() {
@@ -153,8 +126,8 @@ void OBJwindow27Controller::playRightBoli() {
 
 // --- registration ---------------------------------------------------------------------------------------------
 
-ENG_REGISTER(windowsItemContrller, Component, t) {
-    t.field("layerInt", &windowsItemContrller::layerInt).field("whichWindow", &windowsItemContrller::whichWindow);
+ENG_REGISTER(windowsItemContrller, Tappable, t) {
+    t.field("whichWindow", &windowsItemContrller::whichWindow);
 }
 ENG_REGISTER(OBJwindowController, Component, t) {
     t.field("m_LeftChuanglian", &OBJwindowController::m_LeftChuanglian)

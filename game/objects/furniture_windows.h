@@ -7,18 +7,17 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 #include "engine/scene/game_object.h"
 #include "game/core/notification.h"
 
 // A curtain or glass part: its tap posts the notification named in whichWindow.
-class windowsItemContrller : public eng::Component {
+class windowsItemContrller : public Tappable {
     ENG_COMPONENT(windowsItemContrller)
   public:
-    std::int32_t layerInt = 0;
     std::string whichWindow;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
 };
 
 // A window that opens and closes for ever.

@@ -4,15 +4,11 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_object.h"
 #include "game/core/notification_center.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
-void OBJInputBoxController::start() {
-    layerInt = taptest::actorLayerMask();
-}
 
-void OBJInputBoxController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
-    NotificationCenter::DefaultCenter()->PostNotification(taptest::rectSender(*gameObject()), "InputBoxClicked");
+void OBJInputBoxController::onTap() {
+    NotificationCenter::DefaultCenter()->PostNotification(rectSender(), "InputBoxClicked");
 }
 
 void OBJInputBoxController::OBJEffectSourcePlay() {
@@ -22,8 +18,7 @@ void OBJInputBoxController::OBJEffectSourcePlay() {
         eng::log(gameObject()->name + ": OBJEffectSource is not set");
 }
 
-ENG_REGISTER(OBJInputBoxController, Component, t) {
+ENG_REGISTER(OBJInputBoxController, Tappable, t) {
     t.field("OBJEffectSource", &OBJInputBoxController::OBJEffectSource)
-        .field("layerInt", &OBJInputBoxController::layerInt)
         .handler("OBJEffectSourcePlay", &OBJInputBoxController::OBJEffectSourcePlay);
 }

@@ -4,14 +4,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJInputBoxController : public eng::Component {
+class OBJInputBoxController : public Tappable {
     ENG_COMPONENT(OBJInputBoxController)
   public:
     eng::Ref<eng::AudioSource> OBJEffectSource;
-    std::int32_t layerInt = 0;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
     void OBJEffectSourcePlay();
 };

@@ -3,21 +3,15 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_object.h"
 #include "game/core/notification_center.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
-void OBJCanPickUpActorController::start() {
-    layerInt = taptest::actorLayerMask();
-}
 
-void OBJCanPickUpActorController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJCanPickUpActorController::onTap() {
     // The bar reads the object's name from the sender, so a pick-up without a rectangle transform sends its plain
     // one rather than nothing.
-    eng::Component* sender = taptest::rectSender(*gameObject());
+    eng::Component* sender = rectSender();
     if (!sender) sender = transform();
     NotificationCenter::DefaultCenter()->PostNotification(sender, "onClicked");
 }
 
-ENG_REGISTER(OBJCanPickUpActorController, Component, t) {
-    t.field("layerInt", &OBJCanPickUpActorController::layerInt);
-}
+ENG_REGISTER(OBJCanPickUpActorController, Tappable, t) {}

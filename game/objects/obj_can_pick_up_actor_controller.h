@@ -4,12 +4,11 @@
 #include <cstdint>
 
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJCanPickUpActorController : public eng::Component {
+class OBJCanPickUpActorController : public Tappable {
     ENG_COMPONENT(OBJCanPickUpActorController)
   public:
-    std::int32_t layerInt = 0;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
 };

@@ -3,17 +3,11 @@
 #include "engine/reflect/registry.h"
 #include "game/core/notification_center.h"
 #include "game/objects/actor_clips.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
-void OBJCatController::start() {
-    layerInt = taptest::actorLayerMask();
-}
-
-void OBJCatController::update() {
-    if (mGameActorsState == GameActorsState::ActorNotClicked) return;
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJCatController::onTap() {
     hitObjState();
-    NotificationCenter::DefaultCenter()->PostNotification(taptest::rectSender(*gameObject()), "CatClicked");
+    NotificationCenter::DefaultCenter()->PostNotification(rectSender(), "CatClicked");
 }
 
 void OBJCatController::play(const char* clip) {
@@ -86,8 +80,7 @@ void OBJCatController::catInIce() {
     play("catInIce");
 }
 
-ENG_REGISTER(OBJCatController, Component, t) {
+ENG_REGISTER(OBJCatController, Tappable, t) {
     t.field("OBJEffectSource", &OBJCatController::OBJEffectSource)
-        .field("layerInt", &OBJCatController::layerInt)
         .field("mGameActorsState", &OBJCatController::mGameActorsState);
 }

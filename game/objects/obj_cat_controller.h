@@ -5,8 +5,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJCatController : public eng::Component {
+class OBJCatController : public Tappable {
     ENG_COMPONENT(OBJCatController)
   public:
     enum class GameActorsState : int {
@@ -19,11 +20,10 @@ class OBJCatController : public eng::Component {
     };
 
     eng::Ref<eng::AudioSource> OBJEffectSource;  // optional: sounds with "01" and "02"
-    std::int32_t layerInt = 0;
     GameActorsState mGameActorsState = GameActorsState::ActorsState01;  // the scene gives the start value
 
-    void start() override;
-    void update() override;
+    void onTap() override;
+    bool takesTaps() const override { return mGameActorsState != GameActorsState::ActorNotClicked; }
 
     void play01();
     void play02();

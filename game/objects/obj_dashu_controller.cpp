@@ -6,15 +6,13 @@
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
 #include "game/objects/actor_clips.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 void OBJdashuController::start() {
-    layerInt = taptest::actorLayerMask();
     mDashuState = DashuState::dashu_Closed;
 }
 
-void OBJdashuController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJdashuController::onTap() {
     NotificationCenter::DefaultCenter()->PostNotification(this, "DashuClicked");
 }
 
@@ -68,9 +66,8 @@ void OBJdashuController::effect_opengate_play() {
 
 void OBJdashuController::playClose() {}
 
-ENG_REGISTER(OBJdashuController, Component, t) {
+ENG_REGISTER(OBJdashuController, Tappable, t) {
     t.field("effect_opengate", &OBJdashuController::effect_opengate)
-        .field("layerInt", &OBJdashuController::layerInt)
         .field("mDashuState", &OBJdashuController::mDashuState)
         .field("contentID", &OBJdashuController::contentID);
 }

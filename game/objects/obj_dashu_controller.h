@@ -5,20 +5,20 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJdashuController : public eng::Component {
+class OBJdashuController : public Tappable {
     ENG_COMPONENT(OBJdashuController)
   public:
     enum class DashuState : int { dashu_Closed = 0, dashu_Show = 1, dashu_Packaged = 2 };
     static constexpr float kIceShowSoundDelay = 1.8f;
 
     eng::Ref<eng::AudioSource> effect_opengate;
-    std::int32_t layerInt = 0;
     DashuState mDashuState = DashuState::dashu_Closed;
     int contentID = 0;  // what the taped box holds (day 30)
 
     void start() override;
-    void update() override;
+    void onTap() override;
 
     void playShow();
     void playIceShow();

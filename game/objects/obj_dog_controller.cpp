@@ -9,10 +9,9 @@
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
 #include "game/objects/actor_clips.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 void OBJDogController::start() {
-    layerInt = taptest::actorLayerMask();
     collectSources();
 }
 
@@ -21,9 +20,8 @@ void OBJDogController::collectSources() {
     for (eng::AudioSource* s : gameObject()->getComponents<eng::AudioSource>()) arrAllAudioSource.emplace_back(s);
 }
 
-void OBJDogController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
-    NotificationCenter::DefaultCenter()->PostNotification(taptest::rectSender(*gameObject()), "DogClicked");
+void OBJDogController::onTap() {
+    NotificationCenter::DefaultCenter()->PostNotification(rectSender(), "DogClicked");
 }
 
 void OBJDogController::dogsit() {
@@ -50,6 +48,4 @@ void OBJDogController::effect_DogJiao() {
     if (const auto& bark = arrAllAudioSource[static_cast<std::size_t>(pick)]) bark->playDelayed(kBarkDelay);
 }
 
-ENG_REGISTER(OBJDogController, Component, t) {
-    t.field("layerInt", &OBJDogController::layerInt);
-}
+ENG_REGISTER(OBJDogController, Tappable, t) {}

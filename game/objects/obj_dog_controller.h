@@ -5,17 +5,17 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJDogController : public eng::Component {
+class OBJDogController : public Tappable {
     ENG_COMPONENT(OBJDogController)
   public:
     static constexpr float kBarkDelay = 0.15f;
 
     std::vector<eng::Ref<eng::AudioSource>> arrAllAudioSource;  // every audio source on the dog, from its start
-    std::int32_t layerInt = 0;
 
     void start() override;
-    void update() override;
+    void onTap() override;
 
     void dogsit();
     void dogeat();

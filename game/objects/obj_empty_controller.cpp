@@ -3,16 +3,13 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_object.h"
 #include "game/core/sound_manager.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 void OBJemptyController::start() {
-    layerInt = taptest::actorLayerMask();
     mEmptyState = EmptyState::dashu_Closed;
 }
 
-void OBJemptyController::update() {
-    taptest::tapped(*gameObject(), layerInt);  // logged by the tap test, nothing more
-}
+void OBJemptyController::onTap() {}  // logged by the tap test, nothing more
 
 void OBJemptyController::playShow() {
     if (SoundManager::instance) SoundManager::instance->effect_manlaugh();
@@ -22,6 +19,6 @@ void OBJemptyController::hitObjState() {
     if (mEmptyState == EmptyState::dashu_Closed) playShow();
 }
 
-ENG_REGISTER(OBJemptyController, Component, t) {
-    t.field("layerInt", &OBJemptyController::layerInt).field("mEmptyState", &OBJemptyController::mEmptyState);
+ENG_REGISTER(OBJemptyController, Tappable, t) {
+    t.field("mEmptyState", &OBJemptyController::mEmptyState);
 }

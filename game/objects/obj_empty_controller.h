@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJemptyController : public eng::Component {
+class OBJemptyController : public Tappable {
     ENG_COMPONENT(OBJemptyController)
   public:
     enum class EmptyState : int { dashu_Closed = 0, dashu_Show = 1 };
 
-    std::int32_t layerInt = 0;
     EmptyState mEmptyState = EmptyState::dashu_Closed;
 
     void start() override;
-    void update() override;
+    void onTap() override;
 
     void playShow();
     void hitObjState();

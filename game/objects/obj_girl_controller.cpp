@@ -2,15 +2,10 @@
 
 #include "engine/reflect/registry.h"
 #include "game/objects/actor_clips.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
-void OBJGirlController::start() {
-    layerInt = taptest::actorLayerMask();
-}
 
-void OBJGirlController::update() {
-    taptest::tapped(*gameObject(), layerInt);  // the tap test logs the hit; the girl does nothing more
-}
+void OBJGirlController::onTap() {}  // the tap test logs the hit; the girl does nothing more
 
 void OBJGirlController::girlReadBook() {
     playClip(gameObject(), "girlReadBook");
@@ -39,6 +34,6 @@ void OBJGirlController::hitObjState() {
         play02();
 }
 
-ENG_REGISTER(OBJGirlController, Component, t) {
-    t.field("layerInt", &OBJGirlController::layerInt).field("mGameActorsState", &OBJGirlController::mGameActorsState);
+ENG_REGISTER(OBJGirlController, Tappable, t) {
+    t.field("mGameActorsState", &OBJGirlController::mGameActorsState);
 }

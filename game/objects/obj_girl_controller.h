@@ -3,17 +3,16 @@
 #include <cstdint>
 
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJGirlController : public eng::Component {
+class OBJGirlController : public Tappable {
     ENG_COMPONENT(OBJGirlController)
   public:
     enum class GameActorsState : int { None = 0, ActorsState01 = 1, ActorsState02 = 2, Pazhezhao = 3 };
 
-    std::int32_t layerInt = 0;
     GameActorsState mGameActorsState = GameActorsState::None;  // the scene gives the start value
 
-    void start() override;
-    void update() override;
+    void onTap() override;
 
     void girlReadBook();
     void girlPengwuguan();

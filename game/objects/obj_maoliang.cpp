@@ -7,14 +7,10 @@
 #include "engine/scene/game_object.h"
 #include "game/core/notification_center.h"
 #include "game/objects/actor_clips.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
-void OBJmaoliang::start() {
-    layerInt = taptest::actorLayerMask();
-}
 
-void OBJmaoliang::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJmaoliang::onTap() {
     NotificationCenter::DefaultCenter()->PostNotification(this, "EmptyMaoliangClicked");
 }
 
@@ -38,6 +34,6 @@ void OBJmaoliang::effect_opengate_play() {
         eng::log(gameObject()->name + ": effect_opengate is not set");
 }
 
-ENG_REGISTER(OBJmaoliang, Component, t) {
-    t.field("effect_opengate", &OBJmaoliang::effect_opengate).field("layerInt", &OBJmaoliang::layerInt);
+ENG_REGISTER(OBJmaoliang, Tappable, t) {
+    t.field("effect_opengate", &OBJmaoliang::effect_opengate);
 }

@@ -5,15 +5,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJmaoliang : public eng::Component {
+class OBJmaoliang : public Tappable {
     ENG_COMPONENT(OBJmaoliang)
   public:
     eng::Ref<eng::AudioSource> effect_opengate;
-    std::int32_t layerInt = 0;
 
-    void start() override;
-    void update() override;
+    void onTap() override;
 
     void dropmaoliang();
     void maoliangsmoke();

@@ -6,15 +6,13 @@
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
 #include "game/objects/actor_clips.h"
-#include "game/objects/tap_test.h"
+#include "game/objects/tappable.h"
 
 void OBJshiziController::start() {
-    layerInt = taptest::actorLayerMask();
     mShiziState = shiziState::shizi_idle;
 }
 
-void OBJshiziController::update() {
-    if (!taptest::tapped(*gameObject(), layerInt)) return;
+void OBJshiziController::onTap() {
     NotificationCenter::DefaultCenter()->PostNotification(this, "shiziClicked");
 }
 
@@ -63,8 +61,7 @@ void OBJshiziController::hitObjState() {
     if (mShiziState == shiziState::shizi_idle) Play_shizi_idle_angry();
 }
 
-ENG_REGISTER(OBJshiziController, Component, t) {
+ENG_REGISTER(OBJshiziController, Tappable, t) {
     t.field("effect_ShiziJiao", &OBJshiziController::effect_ShiziJiao)
-        .field("layerInt", &OBJshiziController::layerInt)
         .field("mShiziState", &OBJshiziController::mShiziState);
 }

@@ -5,19 +5,19 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "game/objects/tappable.h"
 
-class OBJshiziController : public eng::Component {
+class OBJshiziController : public Tappable {
     ENG_COMPONENT(OBJshiziController)
   public:
     enum class shiziState : int { shizi_idle = 0, shizi_walk = 1, shizi_idle_angry = 2, shizi_walk_angry = 3 };
     static constexpr float kRoarDelay = 0.4f;
 
     eng::Ref<eng::AudioSource> effect_ShiziJiao;  // the roar
-    std::int32_t layerInt = 0;
     shiziState mShiziState = shiziState::shizi_idle;
 
     void start() override;
-    void update() override;
+    void onTap() override;
 
     void Play_shizi_idle_angry();
     void Play_shizi_walk_angry();
