@@ -8,7 +8,7 @@
 #include "engine/scene/scene_files.h"
 #include "engine/scene/world.h"
 #include "game/core/data_manager.h"
-#include "game/core/level_seams.h"
+#include "game/core/level_interfaces.h"
 #include "game/core/sound_manager.h"
 
 eng::Ref<GameManager> GameManager::instance;

@@ -8,7 +8,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/runtime/engine.h"
 #include "game/core/data_manager.h"
-#include "game/core/level_seams.h"
+#include "game/core/level_interfaces.h"
 #include "game/core/notification_center.h"
 
 void TiLiPanelController::start() {

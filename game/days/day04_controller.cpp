@@ -4,7 +4,7 @@
 #include "engine/reflect/registry.h"
 #include "game/core/sound_manager.h"
 #include "game/level/days_controller.h"
-#include "game/objects/devices_misc.h"
+#include "game/objects/devices_timed.h"
 #include "game/objects/furniture_cupboards.h"
 #include "game/objects/obj_can_pick_up_actor_controller.h"
 #include "game/objects/obj_cat_controller.h"

@@ -5,7 +5,7 @@
 #include "game/core/sound_manager.h"
 #include "game/level/days_controller.h"
 #include "game/objects/furniture_cupboards.h"
-#include "game/objects/furniture_misc.h"
+#include "game/objects/furniture_fixtures.h"
 #include "game/objects/obj_cat_controller.h"
 
 using GuiziState = OBJguiziCanCloseController::GuiziState;

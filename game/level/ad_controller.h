@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "game/core/level_seams.h"
+#include "game/core/level_interfaces.h"
 
 class adController : public eng::Component, public RewardDispatch {
     ENG_COMPONENT(adController)

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "game/core/level_seams.h"
+#include "game/core/level_interfaces.h"
 
 class gameCameraController : public eng::Component, public DayOverlays {
     ENG_COMPONENT(gameCameraController)

@@ -108,6 +108,7 @@ struct BadLine {
     const char* script;
     const char* error;
 };
+void PrintTo(const BadLine& b, std::ostream* os) { *os << b.error; }
 class RunnerErrors : public RunnerTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(RunnerErrors, ReportTheLine) {

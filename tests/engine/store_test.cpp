@@ -71,6 +71,7 @@ struct DamagedCase {
     bool keptAside;
     int expectInt;  // value of "TiLiNum" afterwards, -1 for none
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFile : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
 

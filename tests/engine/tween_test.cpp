@@ -7,6 +7,11 @@
 #include "engine/tween/tween.h"
 #include "tests/support/test_engine.h"
 
+namespace eng {
+// Test listings name an easing by its number, not by its bytes.
+inline void PrintTo(Ease e, std::ostream* os) { *os << "ease " << static_cast<int>(e); }
+}  // namespace eng
+
 namespace eng::test {
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/level_seams.h"
+#include "game/core/level_interfaces.h"
 #include "game/core/sound_manager.h"
 #include "tests/game/core/core_fixture.h"
 
@@ -38,7 +38,7 @@ protected:
         // Scene loads are recorded, then carried out as usual.
         engine->world.setSceneLoader([this](eng::World& w, const std::string& name) {
             loads.push_back(name);
-            return eng::SceneFiles::loadScene(w, name);
+            return core_test::loadScene(w, name);
         });
         loadLogo();
         loads.clear();
@@ -63,7 +63,7 @@ TEST_F(GameManagerTest, NumberedLoadsPickTheirListEntryAndOnlyDaysSetTheSelected
     gm->LoadSpineSceneWithNum(2);
     frames(1);
     EXPECT_EQ(gm->m_selectedLevel, 3);
-    gm->m_list_sSceneName[6] = "test_day";  // a scene that exists, whatever days have been built
+    gm->m_list_sSceneName[6] = "Day01";  // a scene that exists, whatever days have been built
     gm->LoadSceneWithNum(7);
     frames(1);
     EXPECT_EQ(gm->m_selectedLevel, 7);
@@ -78,11 +78,11 @@ TEST_F(GameManagerTest, NumberedLoadsPickTheirListEntryAndOnlyDaysSetTheSelected
     frames(1);
     gm->GoToEnd02();
     frames(1);
-    EXPECT_EQ(loads, (std::vector<std::string>{"00_OpenSceneSpine02", "test_day", "01_MenuScene", "00_TheAboutUsScene",
+    EXPECT_EQ(loads, (std::vector<std::string>{"00_OpenSceneSpine02", "Day01", "01_MenuScene", "00_TheAboutUsScene",
                                                "00_OpenSceneSpine02", "00_OpenSceneSpine03"}));
     ASSERT_EQ(gm->m_list_sSceneName.size(), 40u);
     EXPECT_EQ(gm->m_list_sSceneName.front(), "Day01");
-    EXPECT_EQ(gm->m_list_sSceneName[6], "test_day");
+    EXPECT_EQ(gm->m_list_sSceneName[6], "Day01");
     EXPECT_EQ(gm->m_list_sSceneName.back(), "Day40");
     EXPECT_EQ(gm->m_DragState, GameManager::DragState::state_notdragin);
     EXPECT_EQ(gm->m_sceneType, GameManager::SceneType::scenetype01);

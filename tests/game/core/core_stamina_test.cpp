@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphics.h"
 #include "game/core/data_manager.h"
-#include "game/core/level_seams.h"
+#include "game/core/level_interfaces.h"
 #include "game/core/notification_center.h"
 #include "game/core/prefs.h"
 #include "game/core/tili_panel_controller.h"

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/days/day04_controller.h"
-#include "game/objects/devices_misc.h"
+#include "game/objects/devices_timed.h"
 #include "game/objects/furniture_cupboards.h"
 #include "game/objects/obj_can_pick_up_actor_controller.h"
 #include "tests/game/days/day_fixture.h"

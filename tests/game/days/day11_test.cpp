@@ -2,6 +2,10 @@
 // out of reach while it stands open, the hammer that cracks the wall, and the cat that must not be tapped.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/objects/furniture_cupboards.h"
@@ -70,6 +74,7 @@ struct WrongDrop {
     const char* item;
     const char* target;
 };
+void PrintTo(const WrongDrop& c, std::ostream* os) { *os << c.item << " on " << c.target; }
 
 class Day11WrongDropTest : public Day11Test, public ::testing::WithParamInterface<WrongDrop> {};
 
@@ -91,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(Drops, Day11WrongDropTest,
                          ::testing::Values(WrongDrop{"Imageitem19mogu01", kCrack}, WrongDrop{"Imageitem19mogu03", kCat},
                                            WrongDrop{"Imageitem19mogu04", kCrack},
                                            WrongDrop{"Imageitem16Chuizi", kGirl},
-                                           WrongDrop{"Imageitem16Chuizi", kCat}));
+                                           WrongDrop{"Imageitem16Chuizi", kCat}),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.item) + "On" + info.param.target;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 TEST_F(Day11Test, TheHammerCracksTheWallAndShowsWhatItHeld) {
     giveItem("Imageitem16Chuizi");
@@ -124,6 +134,7 @@ struct MushroomCase {
     double resultAt;
     const char* result;
 };
+void PrintTo(const MushroomCase& c, std::ostream* os) { *os << c.item; }
 
 class Day11MushroomTest : public Day11Test, public ::testing::WithParamInterface<MushroomCase> {};
 
@@ -163,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Mushrooms, Day11MushroomTest,
                          ::testing::Values(MushroomCase{"Imageitem19mogu01", 1.5, "lose 11-1"},
                                            MushroomCase{"Imageitem19mogu02", 1.5, "lose 11-2"},
                                            MushroomCase{"Imageitem19mogu03", 1.5, "clear 11"},
-                                           MushroomCase{"Imageitem19mogu04", 2.5, "lose 11-3"}));
+                                           MushroomCase{"Imageitem19mogu04", 2.5, "lose 11-3"}),
+                         [](const auto& info) { return std::string(info.param.item); });
 
 TEST_F(Day11Test, BurstPartsAreHiddenAtTheStart) {
     EXPECT_FALSE(shown("Day11/OBJActorGirl/burstParts"));

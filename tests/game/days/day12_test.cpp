@@ -129,6 +129,7 @@ struct RowCase {
     double loseAt;
     const char* result;
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.logged; }
 
 class Day12RowTest : public Day12Test, public ::testing::WithParamInterface<RowCase> {};
 
@@ -157,7 +158,8 @@ TEST_P(Day12RowTest, EveryOtherRowLosesAtItsTimeEvenAfterTheCats) {
 INSTANTIATE_TEST_SUITE_P(Rows, Day12RowTest,
                          ::testing::Values(RowCase{Content::itemBomb, "itemBomb", 2.05, "lose 12-1"},
                                            RowCase{Content::itemDashu, "itemDashu", 2.5, "lose 12-2"},
-                                           RowCase{Content::itemDog, "itemDog", 5.05, "lose 12-3"}));
+                                           RowCase{Content::itemDog, "itemDog", 5.05, "lose 12-3"}),
+                         [](const auto& info) { return std::string(info.param.logged); });
 
 TEST_F(Day12Test, TheDogsWalkToTheFoodAndEatItAndTheCatClimbsAway) {
     lineUp(Content::itemDog);

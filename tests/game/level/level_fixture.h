@@ -27,7 +27,7 @@ protected:
         CoreTest::SetUp();
         engine->world.setSceneLoader([this](eng::World& w, const std::string& name) {
             loads.push_back(name);
-            if (name == "00_LogoScene" || name == "test_day") return eng::SceneFiles::loadScene(w, name);
+            if (name == "00_LogoScene" || name == "test_day") return core_test::loadScene(w, name);
             w.unloadScene();
             return eng::SceneFiles::buildScene(w, nlohmann::json::parse(R"({"objects": []})"), name);
         });

@@ -13,7 +13,7 @@
 #include "game/level/factory_items_controller.h"
 #include "game/level/img_lajitong_controller.h"
 #include "game/level/obj_collider_event_handle.h"
-#include "game/level/test_day_controller.h"
+#include "tests/game/level/test_day_controller.h"
 #include "game/level/tips_layers.h"
 #include "tests/game/level/level_fixture.h"
 

@@ -19,6 +19,7 @@ struct Route {
     const char* to;
     SceneType menuOpensOn;
 };
+void PrintTo(const Route& r, std::ostream* os) { *os << r.comic << (r.skip ? " skipped" : "") << " to " << r.to; }
 
 class ComicRoutingTest : public MenusTest, public ::testing::WithParamInterface<Route> {};
 

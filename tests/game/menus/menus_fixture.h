@@ -15,6 +15,7 @@
 #include "engine/ui/graphics.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "tests/game/core/core_fixture.h"
 #include "tests/support/test_engine.h"
 
 namespace menus_test {
@@ -27,7 +28,7 @@ class MenusTest : public eng::test::EngineTest {
         eng::SceneFiles::clearCache();
         engine->world.setSceneLoader([this](eng::World& w, const std::string& name) {
             loads.push_back(name);
-            return eng::SceneFiles::loadScene(w, name);
+            return core_test::loadScene(w, name);
         });
         load("00_LogoScene");  // the managers have started: first-run set-up done
         loads.clear();

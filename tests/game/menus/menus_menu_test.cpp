@@ -103,7 +103,7 @@ TEST_F(MenuTest, AFreshSaveOpensDays1And21AndPutsTheCursorOnDay21) {
 }
 
 TEST_F(MenuTest, Day21StartsWithOneTapThroughItsComicAndCostsFiveStamina) {
-    gm().m_list_sSceneName[20] = "test_day";  // a day 21 to start, whichever days are built
+    gm().m_list_sSceneName[20] = "Day01";  // a day 21 to start, whichever days are built
     openMenu();
     openChapter(2);
     const std::size_t mark = eng::Log::nextIndex();
@@ -142,7 +142,7 @@ TEST_F(MenuTest, AnyOtherOpenDayNeedsASecondTapAndItsComicPlaysOnlyOnce) {
 }
 
 TEST_F(MenuTest, WithTooLittleStaminaTheSecondTapOffersStaminaAndLoadsNothing) {
-    gm().m_list_sSceneName[20] = "test_day";
+    gm().m_list_sSceneName[20] = "Day01";
     Prefs::TiLiNum(4);
     openMenu();
     openChapter(2);
@@ -181,7 +181,7 @@ TEST_F(MenuTest, SkippedDaysCarryTheirMarkOnTheirChapterPanel) {
 }
 
 TEST_F(MenuTest, TheDayStartSceneShowsTheDayAndLoadsItAfterThreeSeconds) {
-    gm().m_list_sSceneName[6] = "test_day";
+    gm().m_list_sSceneName[6] = "Day01";
     gm().m_selectedLevel = 7;
     load("01_WhichDayStartScene");
     loads.clear();
@@ -191,7 +191,7 @@ TEST_F(MenuTest, TheDayStartSceneShowsTheDayAndLoadsItAfterThreeSeconds) {
     advance(2.9);
     EXPECT_TRUE(loads.empty());
     advance(0.15);
-    EXPECT_EQ(loads, std::vector<std::string>{"test_day"});
+    EXPECT_EQ(loads, std::vector<std::string>{"Day01"});
 }
 
 TEST_F(MenuTest, TheSettingsAndPanelsOpenAndCloseAndTheMusicSliderSetsTheVolume) {

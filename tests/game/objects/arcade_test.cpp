@@ -212,6 +212,9 @@ TEST_F(ArcadeTest, ManualModeStepsOneReelATapAndSwitchesOffTheLeverAndTheSpin) {
 struct StepCase {
     std::array<Content, 3> from, to;
 };
+void PrintTo(const StepCase& c, std::ostream* os) {
+    for (Content x : c.from) *os << static_cast<int>(x);
+}
 
 class ArcadeStepTest : public ArcadeTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -282,7 +285,8 @@ TEST_P(ArcadeWinTest, ThreeAlikeBlinkSoundAndPostThePictureThatCameUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ArcadeWinTest,
-                         ::testing::Values(Content::itemDog, Content::itemCat, Content::itemDashu, Content::itemBomb));
+                         ::testing::Values(Content::itemDog, Content::itemCat, Content::itemDashu, Content::itemBomb),
+                         [](const auto& info) { return LineItemController::contentName(info.param); });
 
 TEST_F(ArcadeTest, TwoAlikeAreNoWin) {
     spinToTheEnd();

@@ -47,6 +47,7 @@ struct Outcome {
     const char* result;
     const char* extraLog;
 };
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.what; }
 // Each outcome is a run of the day of its own: a run has one result.
 class ChangeAnimaOutcome : public ChangeAnimaTest, public ::testing::WithParamInterface<Outcome> {};
 

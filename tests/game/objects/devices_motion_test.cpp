@@ -1,8 +1,8 @@
 // The components that move things by themselves: wandering cells, drifting pictures and the help animation.
 #include <gtest/gtest.h>
 
-#include "game/objects/devices_misc.h"
-#include "game/objects/furniture_misc.h"
+#include "game/objects/devices_timed.h"
+#include "game/objects/furniture_fixtures.h"
 #include "tests/game/objects/furniture_fixture.h"
 
 namespace furniture_test {

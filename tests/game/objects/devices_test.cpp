@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/objects/devices_misc.h"
+#include "game/objects/devices_timed.h"
 #include "game/objects/devices_props.h"
 #include "game/objects/devices_switches.h"
 #include "tests/game/objects/furniture_fixture.h"

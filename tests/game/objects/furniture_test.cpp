@@ -6,7 +6,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/objects/furniture_cupboards.h"
-#include "game/objects/furniture_misc.h"
+#include "game/objects/furniture_fixtures.h"
 #include "game/objects/furniture_windows.h"
 #include "tests/game/objects/furniture_fixture.h"
 

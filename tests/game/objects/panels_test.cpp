@@ -81,6 +81,7 @@ struct CodeCase {
     const char* note;    // posted on a right code
     const char* tipKey;  // shown on a wrong one
 };
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.layer << " " << c.entry; }
 
 class PanelCodeTest : public PanelTest, public ::testing::WithParamInterface<CodeCase> {};
 

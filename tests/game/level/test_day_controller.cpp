@@ -1,4 +1,4 @@
-#include "game/level/test_day_controller.h"
+#include "tests/game/level/test_day_controller.h"
 
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"

@@ -1,4 +1,4 @@
-#include "game/core/level_seams.h"
+#include "game/core/level_interfaces.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"

@@ -1,4 +1,4 @@
-#include "game/objects/devices_misc.h"
+#include "game/objects/devices_timed.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -11,7 +11,7 @@
 #include "game/level/days_controller.h"
 #include "game/objects/actor_clips.h"
 #include "game/objects/furniture_common.h"
-#include "game/objects/furniture_misc.h"
+#include "game/objects/furniture_fixtures.h"
 #include "game/objects/tappable.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/objects/furniture_misc.h"
+#include "game/objects/furniture_fixtures.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
