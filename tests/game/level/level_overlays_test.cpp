@@ -170,6 +170,11 @@ TEST_F(OverlayTest, ResultOverlaysShowTheirButtonsHalfASecondLate) {
     EXPECT_FALSE(shown(kCanvas + "gameLoseLayer"));
     EXPECT_EQ(countLog(since, "clickedcallback_BtnClose"), 1);
     EXPECT_TRUE(loads.empty());
+    // The day stays locked behind a closed overlay, and the top bar is still the way on: pause opens.
+    days()->GameLock();
+    frames(1);
+    tapUI(kCanvas + "TopBar/btnPause");
+    EXPECT_TRUE(shown(kCanvas + "pauseLayer"));
 }
 
 TEST_F(OverlayTest, TheWinningGirlIsGrownUpInTheSecondChapter) {
