@@ -9,36 +9,7 @@ namespace {
 void post(eng::Component* sender, const char* name) {
     NotificationCenter::DefaultCenter()->PostNotification(sender, name);
 }
-
-// One piece's state field read and written as the common behaviour's door.
-template <class E>
-Openable::Door doorOf(E state, E opened, E closed) {
-    return state == opened ? Openable::Door::open : state == closed ? Openable::Door::closed : Openable::Door::neither;
-}
-template <class E>
-void setDoorOf(E& state, bool open, E opened, E closed) {
-    state = open ? opened : closed;
-}
 }  // namespace
-
-#define CATDAYS_DOOR_STATE(Class, field, Enum, opened, closed)         \
-    Openable::Door Class::door() const {                               \
-        return doorOf(field, Enum::opened, Enum::closed);              \
-    }                                                                  \
-    void Class::setDoor(Door d) {                                      \
-        setDoorOf(field, d == Door::open, Enum::opened, Enum::closed); \
-    }
-
-CATDAYS_DOOR_STATE(OBJguiziController, mGuiziState, GuiziState, guizi_Opend, guizi_Closed)
-CATDAYS_DOOR_STATE(OBJguiziCanCloseController, mGuiziState, GuiziState, guizi_Opend, guizi_Closed)
-CATDAYS_DOOR_STATE(OBJguizi02Controller, mGuiziState, GuiziState, guizi_Opend, guizi_Closed)
-CATDAYS_DOOR_STATE(OBJbingxiangController, mBingXiangState, BingXiangState, bingxiang_Opend, bingxiang_Closed)
-CATDAYS_DOOR_STATE(OBJmaoxiangziController, mMaoXiangZiState, MaoXiangZiState, MaoXiangZi_Opend, MaoXiangZi_Closed)
-CATDAYS_DOOR_STATE(OBJdoorController, mDoorState, DoorState, door_Opend, door_Closed)
-CATDAYS_DOOR_STATE(OBJbangongshidoor, mDoorState, DoorState, door_Opend, door_Closed)
-CATDAYS_DOOR_STATE(OBJSofaController, mWeiboluState, WeiboluState, weibolu_Opend, weibolu_Closed)
-CATDAYS_DOOR_STATE(OBJWeiboluController, mWeiboluState, WeiboluState, weibolu_Opend, weibolu_Closed)
-#undef CATDAYS_DOOR_STATE
 
 // --- cupboards ------------------------------------------------------------------------------------------------
 
@@ -137,18 +108,18 @@ void OBJWeiboluController::playFinished() {
 
 // --- registration ---------------------------------------------------------------------------------------------
 
-ENG_REGISTER(OBJguiziController, Openable, t) {
+ENG_REGISTER(OBJguiziController, OpenableCupboard, t) {
     t.field("mGuiziState", &OBJguiziController::mGuiziState)
         .field("effect_opengate", &OBJguiziController::effect_opengate)
         .field("itemsContained", &OBJguiziController::itemsContained)
         .field("item02Contained", &OBJguiziController::item02Contained);
 }
-ENG_REGISTER(OBJguiziCanCloseController, Openable, t) {
+ENG_REGISTER(OBJguiziCanCloseController, OpenableCupboard, t) {
     t.field("mGuiziState", &OBJguiziCanCloseController::mGuiziState)
         .field("effect_opengate", &OBJguiziCanCloseController::effect_opengate)
         .field("itemsContained", &OBJguiziCanCloseController::itemsContained);
 }
-ENG_REGISTER(OBJguizi02Controller, Openable, t) {
+ENG_REGISTER(OBJguizi02Controller, OpenableCupboard, t) {
     t.field("mGuiziState", &OBJguizi02Controller::mGuiziState)
         .field("effect_opengate", &OBJguizi02Controller::effect_opengate)
         .field("itemsContained", &OBJguizi02Controller::itemsContained)
@@ -159,17 +130,17 @@ ENG_REGISTER(OBJbingxiangController, Openable, t) {
         .field("effect_opengate", &OBJbingxiangController::effect_opengate)
         .field("itemsContained", &OBJbingxiangController::itemsContained);
 }
-ENG_REGISTER(OBJmaoxiangziController, Openable, t) {
+ENG_REGISTER(OBJmaoxiangziController, OpenableCupboard, t) {
     t.field("mMaoXiangZiState", &OBJmaoxiangziController::mMaoXiangZiState)
         .field("effect_opengate", &OBJmaoxiangziController::effect_opengate)
         .field("itemsContained", &OBJmaoxiangziController::itemsContained);
 }
-ENG_REGISTER(OBJdoorController, Openable, t) {
+ENG_REGISTER(OBJdoorController, OpenableCupboard, t) {
     t.field("mDoorState", &OBJdoorController::mDoorState)
         .field("effect_opengate", &OBJdoorController::effect_opengate)
         .field("itemsContained", &OBJdoorController::itemsContained);
 }
-ENG_REGISTER(OBJbangongshidoor, Openable, t) {
+ENG_REGISTER(OBJbangongshidoor, OpenableCupboard, t) {
     t.field("mDoorState", &OBJbangongshidoor::mDoorState)
         .field("effect_opengate", &OBJbangongshidoor::effect_opengate)
         .field("itemsContained", &OBJbangongshidoor::itemsContained);

@@ -1,9 +1,8 @@
 // Furniture that a tap opens and the next tap closes: three kinds of cupboard, the fridge, the cat box, two doors,
 // the sofa and the microwave, all one openable behaviour (openable.h) with their own clips, state fields, sounds
-// and contents. playOpen/playClose alone only play the clip and set the state (the microwave's and the fridge's
-// playOpenGate/playCloseGate likewise, except that the microwave's are whole steps: a day works its door with them).
+// and contents. playOpen/playClose alone only play the clip and set the state (the fridge's and the sofa's
+// playOpenGate/playCloseGate likewise; the microwave's are whole steps: a day works its door with them).
 #pragma once
-#include <cstdint>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -11,7 +10,7 @@
 #include "game/objects/openable.h"
 
 // A cupboard; with no contents bound it opens and closes empty.
-class OBJguiziController : public Openable {
+class OBJguiziController : public OpenableCupboard {
     ENG_COMPONENT(OBJguiziController)
   public:
     enum class GuiziState : int { guizi_Opend = 0, guizi_Closed = 1 };
@@ -22,24 +21,18 @@ class OBJguiziController : public Openable {
     eng::Ref<eng::GameObject> itemsContained;
     eng::Ref<eng::GameObject> item02Contained;  // optional second object
 
-    OBJguiziController() : Openable({"open", "close", kContentsDelay}) {}
+    OBJguiziController()
+        : OpenableCupboard({"open", "close", kContentsDelay},
+                           stateField(mGuiziState, GuiziState::guizi_Opend, GuiziState::guizi_Closed)) {}
     void start() override { mGuiziState = GuiziState::guizi_Closed; }
-    void playOpen() { clipOpen(); }
-    void playClose() { clipClose(); }
-    void setItemVisiable() { showContents(true); }
-    void setItemInVisiable() { showContents(false); }
-    void effect_opengate_play() { doorSound(); }
 
   protected:
-    void onTap() override { hitObjState(); }
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool on) override;
 };
 
 // A cupboard that stands open: its first tap closes it. Every tap is announced with "onOBJGuiziClicked".
-class OBJguiziCanCloseController : public Openable {
+class OBJguiziCanCloseController : public OpenableCupboard {
     ENG_COMPONENT(OBJguiziCanCloseController)
   public:
     enum class GuiziState : int { guizi_Opend = 0, guizi_Closed = 1 };
@@ -49,24 +42,19 @@ class OBJguiziCanCloseController : public Openable {
     eng::Ref<eng::AudioSource> effect_opengate;  // bound but unused: this one clicks like a button
     eng::Ref<eng::GameObject> itemsContained;
 
-    OBJguiziCanCloseController() : Openable({"open", "close", kContentsDelay}) {}
+    OBJguiziCanCloseController()
+        : OpenableCupboard({"open", "close", kContentsDelay},
+                           stateField(mGuiziState, GuiziState::guizi_Opend, GuiziState::guizi_Closed)) {}
     void start() override { mGuiziState = GuiziState::guizi_Opend; }
-    void playOpen() { clipOpen(); }
-    void playClose() { clipClose(); }
-    void setItemVisiable() { showContents(true); }
-    void setItemInVisiable() { showContents(false); }
-    void effect_opengate_play() { doorSound(); }
 
   protected:
     void onTap() override;
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool on) override;
 };
 
 // A cupboard whose starting state the scene sets; it may hold a group of objects. Taps: "onOBJGuizi03Clicked".
-class OBJguizi02Controller : public Openable {
+class OBJguizi02Controller : public OpenableCupboard {
     ENG_COMPONENT(OBJguizi02Controller)
   public:
     enum class GuiziState : int { guizi_Opend = 0, guizi_Closed = 1 };
@@ -77,17 +65,12 @@ class OBJguizi02Controller : public Openable {
     eng::Ref<eng::GameObject> itemsContained;
     std::vector<eng::Ref<eng::GameObject>> itemsContainedGroup;
 
-    OBJguizi02Controller() : Openable({"open", "close", kContentsDelay}) {}
-    void playOpen() { clipOpen(); }
-    void playClose() { clipClose(); }
-    void setItemVisiable() { showContents(true); }
-    void setItemInVisiable() { showContents(false); }
-    void effect_opengate_play() { doorSound(); }
+    OBJguizi02Controller()
+        : OpenableCupboard({"open", "close", kContentsDelay},
+                           stateField(mGuiziState, GuiziState::guizi_Opend, GuiziState::guizi_Closed)) {}
 
   protected:
     void onTap() override;
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool on) override;
 };
@@ -103,7 +86,9 @@ class OBJbingxiangController : public Openable {
     eng::Ref<eng::AudioSource> effect_opengate;
     eng::Ref<eng::GameObject> itemsContained;  // optional
 
-    OBJbingxiangController() : Openable({"opengate", "closegate", kContentsDelay}) {}
+    OBJbingxiangController()
+        : Openable({"opengate", "closegate", kContentsDelay},
+                   stateField(mBingXiangState, BingXiangState::bingxiang_Opend, BingXiangState::bingxiang_Closed)) {}
     void start() override { mBingXiangState = BingXiangState::bingxiang_Closed; }
     void playOpenGate() { clipOpen(); }
     void playCloseGate() { clipClose(); }
@@ -113,14 +98,12 @@ class OBJbingxiangController : public Openable {
 
   protected:
     void onTap() override;
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool on) override;
 };
 
 // The cat's travel box, empty: its lid creaks half a second into the clip.
-class OBJmaoxiangziController : public Openable {
+class OBJmaoxiangziController : public OpenableCupboard {
     ENG_COMPONENT(OBJmaoxiangziController)
   public:
     enum class MaoXiangZiState : int { MaoXiangZi_Opend = 0, MaoXiangZi_Closed = 1 };
@@ -131,24 +114,19 @@ class OBJmaoxiangziController : public Openable {
     eng::Ref<eng::AudioSource> effect_opengate;
     eng::Ref<eng::GameObject> itemsContained;  // optional
 
-    OBJmaoxiangziController() : Openable({"maoxiangziOpenNoCat", "maoxiangziCloseNoCat", kContentsDelay}) {}
+    OBJmaoxiangziController()
+        : OpenableCupboard(
+              {"maoxiangziOpenNoCat", "maoxiangziCloseNoCat", kContentsDelay},
+              stateField(mMaoXiangZiState, MaoXiangZiState::MaoXiangZi_Opend, MaoXiangZiState::MaoXiangZi_Closed)) {}
     void start() override { mMaoXiangZiState = MaoXiangZiState::MaoXiangZi_Closed; }
-    void playOpen() { clipOpen(); }
-    void playClose() { clipClose(); }
-    void setItemVisiable() { showContents(true); }
-    void setItemInVisiable() { showContents(false); }
-    void effect_opengate_play() { doorSound(); }
 
   protected:
-    void onTap() override { hitObjState(); }
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool on) override;
 };
 
 // A door with something behind it. Taps: "DoorClicked", sent by a cash machine on the same object if there is one.
-class OBJdoorController : public Openable {
+class OBJdoorController : public OpenableCupboard {
     ENG_COMPONENT(OBJdoorController)
   public:
     enum class DoorState : int { door_Opend = 0, door_Closed = 1 };
@@ -158,24 +136,19 @@ class OBJdoorController : public Openable {
     eng::Ref<eng::AudioSource> effect_opengate;
     eng::Ref<eng::GameObject> itemsContained;
 
-    OBJdoorController() : Openable({"opendoor", "closedoor", kContentsDelay}) {}
+    OBJdoorController()
+        : OpenableCupboard({"opendoor", "closedoor", kContentsDelay},
+                           stateField(mDoorState, DoorState::door_Opend, DoorState::door_Closed)) {}
     void start() override { mDoorState = DoorState::door_Closed; }
-    void playOpen() { clipOpen(); }
-    void playClose() { clipClose(); }
-    void setItemVisiable() { showContents(true); }
-    void setItemInVisiable() { showContents(false); }
-    void effect_opengate_play() { doorSound(); }
 
   protected:
     void onTap() override;
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool on) override;
 };
 
 // The office door; what stands behind it appears a little later than behind a home door.
-class OBJbangongshidoor : public Openable {
+class OBJbangongshidoor : public OpenableCupboard {
     ENG_COMPONENT(OBJbangongshidoor)
   public:
     enum class DoorState : int { door_Opend = 0, door_Closed = 1 };
@@ -185,18 +158,12 @@ class OBJbangongshidoor : public Openable {
     eng::Ref<eng::AudioSource> effect_opengate;
     eng::Ref<eng::GameObject> itemsContained;
 
-    OBJbangongshidoor() : Openable({"open", "close", kContentsDelay}) {}
+    OBJbangongshidoor()
+        : OpenableCupboard({"open", "close", kContentsDelay},
+                           stateField(mDoorState, DoorState::door_Opend, DoorState::door_Closed)) {}
     void start() override { mDoorState = DoorState::door_Closed; }
-    void playOpen() { clipOpen(); }
-    void playClose() { clipClose(); }
-    void setItemVisiable() { showContents(true); }
-    void setItemInVisiable() { showContents(false); }
-    void effect_opengate_play() { doorSound(); }
 
   protected:
-    void onTap() override { hitObjState(); }
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool on) override;
 };
@@ -210,7 +177,9 @@ class OBJSofaController : public Openable {
     WeiboluState mWeiboluState = WeiboluState::weibolu_Closed;
     eng::Ref<eng::AudioSource> effect_opengate;
 
-    OBJSofaController() : Openable({"opengate", "closegate", 0}) {}
+    OBJSofaController()
+        : Openable({"opengate", "closegate", 0},
+                   stateField(mWeiboluState, WeiboluState::weibolu_Opend, WeiboluState::weibolu_Closed)) {}
     void start() override { mWeiboluState = WeiboluState::weibolu_Closed; }
     void playOpenGate() { clipOpen(); }
     void playCloseGate() { clipClose(); }
@@ -220,8 +189,6 @@ class OBJSofaController : public Openable {
 
   protected:
     void onTap() override { hitObjState(); }
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool) override {}
 };
@@ -240,7 +207,9 @@ class OBJWeiboluController : public Openable {
     eng::Ref<eng::AudioSource> effect_finished;
     eng::Ref<eng::GameObject> itemsContained;  // optional; days put things in
 
-    OBJWeiboluController() : Openable({"opengate", "closegate", kContentsDelay}) {}
+    OBJWeiboluController()
+        : Openable({"opengate", "closegate", kContentsDelay},
+                   stateField(mWeiboluState, WeiboluState::weibolu_Opend, WeiboluState::weibolu_Closed)) {}
     void start() override { mWeiboluState = WeiboluState::weibolu_Closed; }
     void playOpenGate() { openUp(); }  // clip, opened, sound, contents shown
     void playCloseGate() { shut(); }   // clip, closed, sound, contents hidden
@@ -252,8 +221,6 @@ class OBJWeiboluController : public Openable {
   protected:
     void onTap() override { hitObjState(); }
     bool takesTaps() const override { return isEnableTouch; }
-    Door door() const override;
-    void setDoor(Door d) override;
     void doorSound() override;
     void showContents(bool on) override;
     void afterStep(Door now) override;

@@ -129,24 +129,21 @@ void OBJwindow27Controller::playRightBoli() {
 ENG_REGISTER(windowsItemContrller, Tappable, t) {
     t.field("whichWindow", &windowsItemContrller::whichWindow);
 }
-ENG_REGISTER(OBJwindowController, Component, t) {
-    t.field("m_LeftChuanglian", &OBJwindowController::m_LeftChuanglian)
-        .field("m_LeftBoli", &OBJwindowController::m_LeftBoli)
-        .field("m_RightChuanglian", &OBJwindowController::m_RightChuanglian)
-        .field("m_RightBoli", &OBJwindowController::m_RightBoli)
-        .field("m_containedItem", &OBJwindowController::m_containedItem)
-        .field("mWindowsLeftState", &OBJwindowController::mWindowsLeftState)
+ENG_REGISTER(WindowParts, Component, t) {
+    t.field("m_LeftChuanglian", &WindowParts::m_LeftChuanglian)
+        .field("m_LeftBoli", &WindowParts::m_LeftBoli)
+        .field("m_RightChuanglian", &WindowParts::m_RightChuanglian)
+        .field("m_RightBoli", &WindowParts::m_RightBoli)
+        .field("m_containedItem", &WindowParts::m_containedItem);
+}
+ENG_REGISTER(OBJwindowController, WindowParts, t) {
+    t.field("mWindowsLeftState", &OBJwindowController::mWindowsLeftState)
         .field("mWindowsRightState", &OBJwindowController::mWindowsRightState)
         .handler("OBJleftchuanglian", &OBJwindowController::OBJleftchuanglian)
         .handler("OBJrightchuanglian", &OBJwindowController::OBJrightchuanglian);
 }
-ENG_REGISTER(OBJwindow27Controller, Component, t) {
-    t.field("m_LeftChuanglian", &OBJwindow27Controller::m_LeftChuanglian)
-        .field("m_LeftBoli", &OBJwindow27Controller::m_LeftBoli)
-        .field("m_RightChuanglian", &OBJwindow27Controller::m_RightChuanglian)
-        .field("m_RightBoli", &OBJwindow27Controller::m_RightBoli)
-        .field("m_containedItem", &OBJwindow27Controller::m_containedItem)
-        .field("mWindowsLeftState", &OBJwindow27Controller::mWindowsLeftState)
+ENG_REGISTER(OBJwindow27Controller, WindowParts, t) {
+    t.field("mWindowsLeftState", &OBJwindow27Controller::mWindowsLeftState)
         .field("mWindowsRightState", &OBJwindow27Controller::mWindowsRightState)
         .handler("OBJleftchuanglian", &OBJwindow27Controller::OBJleftchuanglian)
         .handler("OBJrightchuanglian", &OBJwindow27Controller::OBJrightchuanglian);

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/objects/tappable.h"
 #include "engine/scene/game_object.h"
 #include "game/core/notification.h"
+#include "game/objects/tappable.h"
 
 // A curtain or glass part: its tap posts the notification named in whichWindow.
 class windowsItemContrller : public Tappable {
@@ -20,8 +20,15 @@ class windowsItemContrller : public Tappable {
     void onTap() override;
 };
 
-// A window that opens and closes for ever.
-class OBJwindowController : public eng::Component {
+// The parts of a window: a curtain and a glass on each side, and what stands behind the left glass.
+class WindowParts : public eng::Component {
+  public:
+    eng::Ref<eng::GameObject> m_LeftChuanglian, m_LeftBoli, m_RightChuanglian, m_RightBoli;
+    eng::Ref<eng::GameObject> m_containedItem;
+};
+
+// A window that opens and closes for ever; its m_containedItem is required.
+class OBJwindowController : public WindowParts {
     ENG_COMPONENT(OBJwindowController)
   public:
     enum class WindowState : int {
@@ -31,8 +38,6 @@ class OBJwindowController : public eng::Component {
         windows_Open = 3
     };
 
-    eng::Ref<eng::GameObject> m_LeftChuanglian, m_LeftBoli, m_RightChuanglian, m_RightBoli;
-    eng::Ref<eng::GameObject> m_containedItem;  // required
     WindowState mWindowsLeftState = WindowState::windows_Chuanglian;
     WindowState mWindowsRightState = WindowState::windows_Chuanglian;
 
@@ -41,8 +46,8 @@ class OBJwindowController : public eng::Component {
     void OBJrightchuanglian(const Notification& note);
 };
 
-// The window of day 27 and later: it opens once, and after that a tap only retires it.
-class OBJwindow27Controller : public eng::Component {
+// The window of day 27 and later: it opens once, and after that a tap only retires it; m_containedItem is optional.
+class OBJwindow27Controller : public WindowParts {
     ENG_COMPONENT(OBJwindow27Controller)
   public:
     enum class WindowState : int {
@@ -53,8 +58,6 @@ class OBJwindow27Controller : public eng::Component {
         windows_Open = 4
     };
 
-    eng::Ref<eng::GameObject> m_LeftChuanglian, m_LeftBoli, m_RightChuanglian, m_RightBoli;
-    eng::Ref<eng::GameObject> m_containedItem;  // optional
     WindowState mWindowsLeftState = WindowState::windows_Chuanglian;
     WindowState mWindowsRightState = WindowState::windows_Chuanglian;
 

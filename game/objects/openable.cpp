@@ -18,12 +18,12 @@ void Openable::hitObjState() {
 
 void Openable::clipOpen() {
     playClip(gameObject(), kind_.openClip);
-    setDoor(Door::open);
+    state_.set(Door::open);
 }
 
 void Openable::clipClose() {
     playClip(gameObject(), kind_.closeClip);
-    setDoor(Door::closed);
+    state_.set(Door::closed);
 }
 
 void Openable::openUp() {
@@ -62,3 +62,4 @@ void Openable::playSound(const eng::Ref<eng::AudioSource>& source, const char* f
 }
 
 ENG_REGISTER(Openable, Tappable, t) {}
+ENG_REGISTER(OpenableCupboard, Openable, t) {}

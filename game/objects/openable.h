@@ -3,6 +3,8 @@
 // their own state field and enumeration (days read and set them by value), so each tells the common behaviour
 // which state it is in and how it sounds and what it holds.
 #pragma once
+#include <functional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "game/objects/tappable.h"
@@ -22,10 +24,22 @@ class Openable : public Tappable {
     void hitObjState();
 
   protected:
-    explicit Openable(Kind kind) : kind_(kind) {}
+    // How a piece's own state field reads as a door.
+    struct StateField {
+        std::function<Door()> get;
+        std::function<void(Door)> set;
+    };
+    template <class E>
+    static StateField stateField(E& field, E opened, E closed) {
+        return {[&field, opened, closed] {
+                    return field == opened ? Door::open : field == closed ? Door::closed : Door::neither;
+                },
+                [&field, opened, closed](Door d) { field = d == Door::open ? opened : closed; }};
+    }
 
-    virtual Door door() const = 0;
-    virtual void setDoor(Door d) = 0;
+    Openable(Kind kind, StateField state) : kind_(kind), state_(std::move(state)) {}
+
+    Door door() const { return state_.get(); }
     virtual void doorSound() = 0;
     virtual void showContents(bool on) = 0;
     // After a tap's step (the microwave announces it).
@@ -43,4 +57,19 @@ class Openable : public Tappable {
 
   private:
     Kind kind_;
+    StateField state_;
+};
+
+// The pieces whose operations go by these names: the cupboards, the cat box and the doors.
+class OpenableCupboard : public Openable {
+  public:
+    void playOpen() { clipOpen(); }
+    void playClose() { clipClose(); }
+    void setItemVisiable() { showContents(true); }
+    void setItemInVisiable() { showContents(false); }
+    void effect_opengate_play() { doorSound(); }
+
+  protected:
+    using Openable::Openable;
+    void onTap() override { hitObjState(); }
 };
