@@ -56,7 +56,8 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
 
 TEST(KillTest, NoAcknowledgedWriteIsLostAndTheGameStartsAgain) {
     const int kills = std::getenv("CATDAYS_KILLS") ? std::atoi(std::getenv("CATDAYS_KILLS")) : 40;
-    const auto dir = std::filesystem::temp_directory_path() / "catdays-kill-test";
+    // A folder of its own: other runs of the test (other build trees) may be killing their games at the same time.
+    const auto dir = std::filesystem::temp_directory_path() / ("catdays-kill-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string save = (dir / "save").string();
@@ -114,6 +115,7 @@ TEST(KillTest, NoAcknowledgedWriteIsLostAndTheGameStartsAgain) {
         const std::string log = readFile(dir / "again.log");
         EXPECT_EQ(log.find("could not be read"), std::string::npos) << "round " << round;
     }
+    std::filesystem::remove_all(dir);
     std::printf("%d kills, %d acknowledged writes, %d kills between a write and its acknowledgement\n", kills,
                 acknowledged, killedMidWrite);
 }
