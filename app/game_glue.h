@@ -9,5 +9,7 @@ class Engine;
 
 namespace catdays {
 void startGame(eng::Engine& engine, const std::string& firstScene);
+// Sets the selected day (on the persistent GameManager, when the logo scene has made one) and loads the day's
+// scene, as the day-start scene does.
 std::function<void(int)> dayLoader();
 }  // namespace catdays

@@ -38,16 +38,17 @@ const char* kHelp =
     "  --save-dir DIR        keep the save (prefs.json) in DIR; headless runs without it keep the save in memory\n"
     "  --seed N              seed the random numbers (a seed replays a run)\n"
     "  --log FILE            write the engine log to FILE instead of standard error\n"
-    "  --record FILE         window: write the player's taps, drags, pans and waits as a play script\n"
+    "  --record FILE         window: write the player's taps, drags, pans, slider drags and waits as a play script\n"
     "  --renderer NAME       window: SDL render driver (software, opengl, opengles2, …)\n"
     "  --size WxH            window: initial size in points (default 450x800)\n"
     "  --unpaced             window: no vsync and no frame pacing (for measuring)\n"
     "  --screenshot FILE     on exit, save the last frame as a PNG (window, or headless off-screen)\n"
     "  --stats               on exit, print frames and first/last present times on standard output (and, for the\n"
     "                        window, a line on where the start-up went)\n"
-    "  --monkey SECONDS      headless: play the --scene (or every day scene) with random input for SECONDS of game\n"
-    "                        time each; exit 1 on an engine error, a missing clip or a soft-lock, writing the\n"
-    "                        play script that reproduces it (--reproduce FILE, default monkey-SCENE-SEED.txt)\n"
+    "  --monkey SECONDS      headless: random play for SECONDS of game time, of the whole game from the logo scene\n"
+    "                        (or of --scene); exit 1 on an engine error, a missing clip, a day result for another\n"
+    "                        day or a soft-lock, writing the play script that reproduces it (--reproduce FILE,\n"
+    "                        default monkey-game-SEED.txt or monkey-SCENE-SEED.txt)\n"
     "  --help                this text\n";
 
 struct Options {
@@ -165,60 +166,32 @@ void openStore(eng::Engine& engine, const std::string& dir) {
 
 constexpr double kSeededEpoch = 1767225600;  // 2026-01-01 00:00 UTC
 
-// The monkey on one scene, or on every day scene there is.
+// The monkey on one scene, or on the whole game from the logo scene.
 int runMonkey(const Options& o) {
-    std::vector<std::string> scenes;
-    if (o.sceneGiven) {
-        scenes.push_back(o.scene);
-    } else {
-        for (int d = 1; d <= 40; ++d) {
-            char name[8];
-            std::snprintf(name, sizeof name, "Day%02d", d);
-            if (std::filesystem::exists(eng::Assets::path(std::string("scenes/") + name + ".json"))) scenes.push_back(name);
-        }
-    }
-    int rc = 0;
-    for (const std::string& scene : scenes) {
-        eng::Random::seed(o.seed.value_or(1));
-        eng::Time::useVirtualUtc(true, kSeededEpoch);
-        auto backendPtr = std::make_unique<eng::OffscreenBackend>();
-        eng::OffscreenBackend& backend = *backendPtr;
-        eng::Engine engine(std::move(backendPtr));
-        openStore(engine, o.saveDir);
-        catdays::watchResults();
-        catdays::MonkeyOptions mo;
-        mo.seconds = o.monkey;
-        mo.seed = o.seed.value_or(1);
-        mo.scene = scene;
-        mo.reproduce = !o.reproduce.empty() ? o.reproduce : "monkey-" + scene + "-" + std::to_string(mo.seed) + ".txt";
-        int day = 0;
-        if (std::sscanf(scene.c_str(), "Day%d", &day) == 1 && scene.size() == 5) {
-            mo.dayScene = true;
-            mo.day = day;
-        }
-        mo.dayLoader = catdays::dayLoader();
-        catdays::Monkey monkey(engine, backend, mo);
-        if (monkey.run() != 0) rc = 1;
-    }
-    if (scenes.empty()) std::fprintf(stderr, "catdays: no scene for the monkey\n");
-    return scenes.empty() ? 1 : rc;
+    eng::Random::seed(o.seed.value_or(1));
+    eng::Time::useVirtualUtc(true, kSeededEpoch);
+    auto backendPtr = std::make_unique<eng::OffscreenBackend>();
+    eng::OffscreenBackend& backend = *backendPtr;
+    eng::Engine engine(std::move(backendPtr));
+    openStore(engine, o.saveDir);
+    catdays::watchResults();
+    catdays::MonkeyOptions mo;
+    mo.seconds = o.monkey;
+    mo.seed = o.seed.value_or(1);
+    if (o.sceneGiven) mo.scene = o.scene;
+    const std::string name = o.sceneGiven ? o.scene : "game";
+    mo.reproduce = !o.reproduce.empty() ? o.reproduce : "monkey-" + name + "-" + std::to_string(mo.seed) + ".txt";
+    mo.dayLoader = catdays::dayLoader();
+    catdays::Monkey monkey(engine, backend, mo);
+    return monkey.run();
 }
 
 int runHeadless(const Options& o) {
     std::vector<catdays::ScriptLine> lines;
-    if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "catdays: cannot read the script %s\n", o.script.c_str());
-            return 1;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string error;
-        if (!catdays::parseScript(ss.str(), lines, error)) {
-            std::fprintf(stderr, "%s: %s\n", o.script.c_str(), error.c_str());
-            return 1;
-        }
+    std::string error;
+    if (!o.script.empty() && !catdays::loadScript(o.script, lines, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
     }
     if (o.monkey > 0) return runMonkey(o);
     auto backendPtr = std::make_unique<eng::OffscreenBackend>();
@@ -270,6 +243,7 @@ int runWindow(const Options& o, double mainMs) {
     std::unique_ptr<catdays::Recorder> recorder;
     if (!o.record.empty()) {
         recorder = std::make_unique<catdays::Recorder>(o.record);
+        recorder->begin(o.scene, engine.store.filePath());
         engine.addStage(recorder.get());
     }
     catdays::watchResults();
@@ -278,7 +252,10 @@ int runWindow(const Options& o, double mainMs) {
         engine.step();
         if (o.frames > 0 && static_cast<long>(b.presented()) >= o.frames) break;
     }
-    if (recorder) engine.removeStage(recorder.get());
+    if (recorder) {
+        recorder->finish();
+        engine.removeStage(recorder.get());
+    }
     engine.store.flush();
     int rc = 0;
     if (!o.screenshot.empty() && !b.screenshot(o.screenshot)) {

@@ -1,5 +1,7 @@
 #include "app/monkey.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -7,9 +9,10 @@
 #include <random>
 
 #include "app/runner.h"
+#include "app/scene_points.h"
 #include "engine/core/log.h"
-#include "engine/io/assets.h"
 #include "engine/core/time.h"
+#include "engine/io/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/camera.h"
@@ -22,45 +25,59 @@ using namespace eng;
 
 namespace {
 constexpr double kSoftLock = 30.0;
-std::string pathOf(GameObject* g) {
-    std::string p = g->name;
-    for (Transform* t = g->transform()->parent(); t; t = t->parent()) p = t->gameObject()->name + "/" + p;
-    return p;
+const char* kLogoScene = "00_LogoScene";
+
+int dayOfScene(const std::string& scene) {
+    int day;
+    return scene.size() == 5 && scene.rfind("Day", 0) == 0 && readDay(scene.substr(3), day) ? day : -1;
 }
-std::string prefixOf(const std::string& name) { return name.substr(0, name.find('_')); }
+
+// "result: clear 12" and "getTipsState: no day 0" count as one kind of line whatever their numbers.
+std::string folded(std::string_view line) {
+    std::string s(line.substr(0, 100));
+    for (char& c : s)
+        if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+    return s;
+}
 }  // namespace
 
 bool Monkey::isErrorLine(const std::string& l) {
-    static const char* kinds[] = {"missing clip",       "picture missing",     "picture has no size",
-                                  "sprite set missing", "sprite set unreadable", "template missing",
-                                  "template not found", "scene could not be loaded", "unknown component",
-                                  "no such field",      "bad value",           "audio clip missing",
-                                  "picture could not be drawn", "no object at", "error:"};
+    static const char* kinds[] = {"missing clip",
+                                  "picture missing",
+                                  "picture has no size",
+                                  "sprite set missing",
+                                  "sprite set unreadable",
+                                  "template missing",
+                                  "template not found",
+                                  "scene could not be loaded",
+                                  "unknown component",
+                                  "no such field",
+                                  "bad value",
+                                  "audio clip missing",
+                                  "picture could not be drawn",
+                                  "no object at",
+                                  "error:"};
     for (const char* k : kinds)
         if (l.find(k) != std::string::npos) return true;
     return false;
 }
 
 Monkey::Monkey(Engine& engine, OffscreenBackend& backend, MonkeyOptions opt)
-    : engine_(engine), backend_(backend), opt_(std::move(opt)) {}
-
-void Monkey::frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.step();
+    : engine_(engine), backend_(backend), opt_(std::move(opt)) {
+    day_ = dayOfScene(opt_.scene);
 }
 
-bool Monkey::blocked() const {
-    // The day shell's full-screen blocker, or an inventory bar that hides while an item flies.
-    GameObject* block = engine_.world.find("OBJBlock");
-    return block != nullptr;
+std::string Monkey::where() const {
+    return opt_.scene.empty() ? "the whole game" : "scene " + opt_.scene;
 }
 
 std::string Monkey::fail(const std::string& why) {
-    std::fprintf(stderr, "monkey: %s (scene %s, seed %llu, after %.1f s)\n", why.c_str(), opt_.scene.c_str(),
-                 static_cast<unsigned long long>(opt_.seed), Time::time());
+    std::fprintf(stderr, "monkey: %s (%s, in %s, seed %llu, after %.1f s)\n", why.c_str(), where().c_str(),
+                 engine_.world.activeScene().c_str(), static_cast<unsigned long long>(opt_.seed), Time::time());
     if (!opt_.reproduce.empty()) {
         std::ofstream out(opt_.reproduce);
-        out << "# found by: catdays --headless --monkey " << opt_.seconds << " --seed " << opt_.seed << " --scene "
-            << opt_.scene << "\n# " << why << "\n";
+        out << "# found by: catdays --headless --monkey " << opt_.seconds << " --seed " << opt_.seed
+            << (opt_.scene.empty() ? "" : " --scene " + opt_.scene) << "\n# " << why << "\n";
         for (const std::string& l : script_) out << l << "\n";
         std::fprintf(stderr, "monkey: the play script that reproduces it: %s\n", opt_.reproduce.c_str());
     }
@@ -73,29 +90,27 @@ bool Monkey::act() {
     Camera* cam = Camera::main();
     const Vec2 screen = backend_.screenSize();
     auto visible = [&](Vec2 p) { return p.x >= 2 && p.y >= 2 && p.x <= screen.x - 2 && p.y <= screen.y - 2; };
-    auto worldOnScreen = [&](Vec3 w, Vec2& out) {
-        if (!cam) return false;
-        out = cam->worldToScreenPoint(w).xy();
-        return visible(out);
-    };
-    std::vector<GameObject*> objects, buttons, items;
+    std::vector<GameObject*> objects, buttons, sliders;
     const std::uint32_t mask = Layers::mask({"gameActorLayer"});
     for (BoxCollider* c : Physics::colliders()) {
-        if (!c->live() || !(c->layerBit() & mask) || c->isTrigger) continue;
+        if (!c->live() || !(c->layerBit() & mask) || c->isTrigger || !cam) continue;
         Vec3 mn, mx;
         c->worldBounds(mn, mx);
-        Vec2 p;
-        if (worldOnScreen((mn + mx) * 0.5f, p) && c->gameObject()->name != "OBJBlock") objects.push_back(c->gameObject());
+        if (visible(cam->worldToScreenPoint((mn + mx) * 0.5f).xy()) && c->gameObject()->name != "OBJBlock")
+            objects.push_back(c->gameObject());
     }
     engine_.world.forEachObject([&](GameObject* g) {
         if (!g->activeInHierarchy()) return;
         if (auto* b = g->getComponent<Button>(); b && b->usable()) buttons.push_back(g);
+        if (auto* s = g->getComponent<Slider>(); s && s->interactable) sliders.push_back(g);
     });
-    if (GameObject* bar = engine_.world.find("ImageItemPackage"))
-        for (Transform* t : bar->transform()->children())
-            if (t->gameObject()->activeInHierarchy()) items.push_back(t->gameObject());
+    const std::vector<GameObject*> items = barItems(engine_.world);
+    const bool nothingToPress = objects.empty() && buttons.empty() && items.empty() && sliders.empty();
+    if (stuck(nothingToPress)) return false;
+
     std::string line;
-    const int kind = static_cast<int>(pick(10));
+    char buf[160];
+    const int kind = static_cast<int>(pick(12));
     if (kind < 4 && !objects.empty()) {
         line = "tap " + prefixOf(objects[pick(objects.size())]->name);
     } else if (kind < 7 && !buttons.empty()) {
@@ -108,13 +123,18 @@ bool Monkey::act() {
         } else if (cam) {
             const Vec3 w = cam->screenToWorldPoint({static_cast<float>(pick(static_cast<std::size_t>(screen.x))),
                                                     static_cast<float>(pick(static_cast<std::size_t>(screen.y))), 0});
-            char buf[128];
             std::snprintf(buf, sizeof buf, "dragto %s %.2f %.2f", prefix.c_str(), w.x, w.y);
             line = buf;
         }
+    } else if (kind == 9) {
+        // Anywhere: bare floor, a hidden arrow, a second press while the camera pans.
+        std::snprintf(buf, sizeof buf, "tapscreen %zu %zu", pick(721), pick(1281));
+        line = buf;
+    } else if (kind == 10 && !sliders.empty()) {
+        std::snprintf(buf, sizeof buf, " %.2f", static_cast<double>(pick(101)) / 100.0);
+        line = "slide " + pathOf(sliders[pick(sliders.size())]) + buf;
     }
     if (line.empty()) {
-        char buf[32];
         std::snprintf(buf, sizeof buf, "wait %.2f", 0.2 + static_cast<double>(pick(180)) / 100.0);
         line = buf;
     }
@@ -123,58 +143,103 @@ bool Monkey::act() {
     return perform(line) && perform(wait);
 }
 
+// A scene where nothing can be pressed and nothing runs any more will never move on.
+bool Monkey::stuck(bool nothingToPress) {
+    const bool busy =
+        engine_.tweens.activeInScene() > 0 || engine_.timers.pendingInScene() > 0 || engine_.world.sceneLoadPending();
+    if (!nothingToPress || busy) {
+        idleSince_ = -1;
+        return false;
+    }
+    if (idleSince_ < 0) idleSince_ = Time::time();
+    return Time::time() - idleSince_ > kSoftLock;
+}
+
 bool Monkey::perform(const std::string& line) {
     script_.push_back(line);
     std::vector<ScriptLine> parsed;
     std::string error;
-    if (!parseScript(line, parsed, error)) return false;
+    if (!parseScript(line, parsed, error)) {
+        errors_.push_back("error: the monkey wrote a line the runner refuses: " + error);
+        return false;
+    }
     ScriptRunner runner(engine_, backend_);
     runner.quiet = true;
     runner.dayLoader = opt_.dayLoader;
     // A tap on an object that went away in the meantime is no fault of the game: the action just does nothing.
     runner.run(parsed, "monkey");
+    noteScene();
     return true;
 }
 
+void Monkey::noteScene() {
+    const std::string& now = engine_.world.activeScene();
+    if (now == scene_) return;
+    scene_ = now;
+    ++visits_[now];
+}
+
+// A day reports its own number: anything else means the day is played as another one (its hints, its unlocks).
+void Monkey::noteResult(const std::string& result) {
+    const int day = dayOfScene(engine_.world.activeScene());
+    if (day < 0) return;
+    const std::string kind = result.substr(0, result.find(' '));
+    const std::string number = result.substr(kind.size() + 1, result.find('-') - kind.size() - 1);
+    if (number != std::to_string(day))
+        errors_.push_back("error: " + engine_.world.activeScene() + " reported \"result: " + result + "\"");
+}
+
 std::string Monkey::restart() const {
-    return opt_.dayScene ? "day " + std::to_string(opt_.day) : "load " + opt_.scene;
+    return "day " + std::to_string(day_);
 }
 
 int Monkey::run() {
     const int obs = Log::addObserver([this](std::string_view l) {
         std::string s(l);
         if (isErrorLine(s)) errors_.push_back(s);
+        if (s.rfind("result: ", 0) == 0) noteResult(s.substr(8));
+        ++lines_[folded(l)];
     });
+    const bool logo = std::filesystem::exists(Assets::path(std::string("scenes/") + kLogoScene + ".json"));
+    const std::string first = opt_.scene.empty() ? kLogoScene : opt_.scene;
     // The persistent managers come from the logo scene, as in the game.
-    if (std::filesystem::exists(Assets::path("scenes/00_LogoScene.json"))) {
-        perform("load 00_LogoScene");
-        perform("wait 0.5");
+    if (logo) perform(std::string("load ") + kLogoScene);
+    if (!opt_.scene.empty()) {
+        if (logo) perform("wait 0.5");
+        perform(day_ >= 0 ? restart() : "load " + opt_.scene);
     }
-    perform(restart());
-    if (engine_.world.activeScene() != opt_.scene) {
+    if (engine_.world.activeScene() != first) {
         Log::removeObserver(obs);
-        fail("the scene " + opt_.scene + " did not load");
+        fail("the scene " + first + " did not load");
         return 1;
     }
     int rc = 0;
     while (Time::time() < opt_.seconds && rc == 0) {
-        act();
+        const bool acted = act();
         if (!errors_.empty()) {
             fail("engine error: " + errors_.front());
             rc = 1;
             break;
         }
-        // A result ends the day: give the overlay its time, then start over.
-        // A result ends the day: give the overlay its time, then start over. So does a button that left the day.
-        const bool left = engine_.world.activeScene() != opt_.scene;
-        if ((catdays::lastResult() != "none" && Time::time() - lastRestart_ > 3) || left) {
-            perform("wait 2");
-            perform(restart());
-            lastRestart_ = Time::time();
-            blockedSince_ = -1;
-            continue;
+        if (!acted) {
+            fail("soft-lock: nothing to press and nothing running for 30 s");
+            rc = 1;
+            break;
         }
-        if (blocked()) {
+        // Played over and over, a day starts again once its result has had the overlay's time, or once a button
+        // left it. Otherwise the monkey goes where the game goes.
+        if (day_ >= 0) {
+            const bool left = engine_.world.activeScene() != opt_.scene;
+            if ((catdays::lastResult() != "none" && Time::time() - lastRestart_ > 3) || left) {
+                perform("wait 2");
+                perform(restart());
+                lastRestart_ = Time::time();
+                blockedSince_ = -1;
+                continue;
+            }
+        }
+        // The day shell's full-screen blocker stays up only while a script of the day plays.
+        if (engine_.world.find("OBJBlock")) {
             const bool busy = engine_.tweens.activeInScene() > 0 || engine_.timers.pendingInScene() > 0;
             if (busy || blockedSince_ < 0) blockedSince_ = Time::time();
             if (Time::time() - blockedSince_ > kSoftLock) {
@@ -186,9 +251,19 @@ int Monkey::run() {
         }
     }
     Log::removeObserver(obs);
-    if (rc == 0)
-        std::printf("monkey: %s played for %.0f s of game time with seed %llu: nothing found\n", opt_.scene.c_str(),
+    if (rc == 0) {
+        std::printf("monkey: %s played for %.0f s of game time with seed %llu: nothing found\n", where().c_str(),
                     Time::time(), static_cast<unsigned long long>(opt_.seed));
+        std::string seen;
+        for (const auto& [scene, n] : visits_) seen += " " + scene + " " + std::to_string(n);
+        std::printf("monkey: scenes entered:%s\n", seen.c_str());
+        std::vector<std::pair<int, std::string>> common;
+        for (const auto& [line, n] : lines_) common.emplace_back(n, line);
+        std::sort(common.rbegin(), common.rend());
+        std::printf("monkey: most frequent log lines:\n");
+        for (std::size_t i = 0; i < common.size() && i < 12; ++i)
+            std::printf("  %7d  %s\n", common[i].first, common[i].second.c_str());
+    }
     return rc;
 }
 

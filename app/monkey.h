@@ -1,11 +1,14 @@
-// The monkey: plays a scene with random taps on tappable objects and buttons, drags of inventory items, pans and
-// waits, restarting the scene after each day result, and reports what a player must never meet: a crash (the
-// process dies; the caller sees it), an engine error line, a missing clip, or a soft-lock (input blocked for more
-// than 30 s of game time with nothing of the scene still running). Every action is a play-script line, so a
-// failing run writes the script that reproduces it.
+// The monkey: plays with random taps on tappable objects, buttons and bare points, drags of inventory items,
+// slider drags, pans and waits, and reports what a player must never meet: a crash (the process dies; the caller
+// sees it), an engine error line, a missing clip, a day result for another day than the one played, or a soft-lock
+// (input blocked for more than 30 s of game time with nothing of the scene still running, or a scene with nothing
+// to press and nothing running). Without a scene it plays the whole game from the logo scene and follows every
+// scene change; given a day scene it plays that day and starts it again after each result. Every action is a
+// play-script line, so a failing run writes the script that reproduces it.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,8 @@ namespace catdays {
 struct MonkeyOptions {
     double seconds = 60;
     std::uint64_t seed = 1;
-    std::string scene;       // the scene to play (restarted after each result)
-    std::string reproduce;  // where a failing run writes its play script
-    bool dayScene = false;  // the scene is day N: started as the day-start scene does ("day N")
-    int day = 0;
+    std::string scene;                   // the scene to play; empty: the whole game, from the logo scene
+    std::string reproduce;               // where a failing run writes its play script
     std::function<void(int)> dayLoader;  // how `day N` loads a day (the game's)
 };
 
@@ -34,21 +35,29 @@ public:
 
     // Engine-log lines that count as errors.
     static bool isErrorLine(const std::string& line);
+    // Scenes seen, and how often each was entered.
+    const std::map<std::string, int>& visits() const { return visits_; }
 
 private:
-    bool act();                           // one random action and a short wait
+    bool act();                             // one random action and a short wait
     bool perform(const std::string& line);  // a script line, run and written down
-    std::string restart() const;           // the line that starts the scene again
-    void frames(int n);
-    bool blocked() const;
+    std::string restart() const;            // the line that starts the day again
+    bool stuck(bool nothingToPress);
+    void noteScene();
+    void noteResult(const std::string& result);
     std::string fail(const std::string& why);
+    std::string where() const;
 
     eng::Engine& engine_;
     eng::OffscreenBackend& backend_;
     MonkeyOptions opt_;
+    int day_ = -1;  // the day scene played over and over, or -1
     std::vector<std::string> script_;
     std::vector<std::string> errors_;
-    double blockedSince_ = -1;
+    std::map<std::string, int> visits_;
+    std::map<std::string, int> lines_;  // log lines, digits folded, for the summary
+    std::string scene_;
+    double blockedSince_ = -1, idleSince_ = -1;
     double lastRestart_ = 0;
 };
 

@@ -2,24 +2,22 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
+#include "app/scene_points.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/physics/physics.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
 namespace catdays {
 using namespace eng;
 
 namespace {
-std::string g_lastResult = "none";
 
 std::string trim(const std::string& s) {
     const auto a = s.find_first_not_of(" \t\r");
@@ -28,93 +26,28 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-bool number(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
-}
-bool integer(const std::string& s, int& out) {
-    double d;
-    if (!number(s, d) || d != std::floor(d) || std::fabs(d) > 1e6) return false;
-    out = static_cast<int>(d);
-    return true;
+std::string listed(const std::vector<std::string>& items) {
+    if (items.empty()) return "none";
+    std::string s;
+    for (const std::string& i : items) s += (s.empty() ? "" : ", ") + i;
+    return s;
 }
 
-std::string prefixOf(const std::string& name) { return name.substr(0, name.find('_')); }
+std::string point(Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.3f, %.3f)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
 
-struct Shape {
-    const char* command;
-    int minArgs, maxArgs;  // -1: any number
-};
-const Shape kShapes[] = {{"wait", 1, 1},   {"load", 1, 1},      {"day", 1, 1},     {"tap", 1, -1},
-                         {"tapui", 1, -1}, {"drag", 2, 2},      {"dragto", 3, 3},  {"pan", 1, 1},
-                         {"expect", 2, -1}, {"screenshot", 1, 1}};
+// Every engine-log line written since `mark`, oldest first.
+template <class F>
+void linesSince(std::size_t mark, F&& f) {
+    std::size_t index = Log::firstIndex();
+    for (const std::string& line : Log::lines())
+        if (index++ >= mark) f(line);
+}
+
 }  // namespace
-
-void watchResults() {
-    World::current().onSceneLoaded = [](const std::string&) { g_lastResult = "none"; };
-    static int observer = 0;
-    if (observer) Log::removeObserver(observer);
-    observer = Log::addObserver([](std::string_view line) {
-        if (line.rfind("result: ", 0) == 0) g_lastResult = std::string(line.substr(8));
-    });
-}
-const std::string& lastResult() { return g_lastResult; }
-
-bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
-    std::istringstream in(text);
-    std::string raw;
-    int n = 0;
-    while (std::getline(in, raw)) {
-        ++n;
-        std::string s = trim(raw);
-        if (s.empty() || s[0] == '#') continue;
-        ScriptLine l;
-        l.number = n;
-        l.text = s;
-        std::istringstream words(s);
-        words >> l.command;
-        for (std::string w; words >> w;) l.args.push_back(w);
-        l.rest = trim(s.substr(l.command.size()));
-        const Shape* shape = nullptr;
-        for (const Shape& sh : kShapes)
-            if (l.command == sh.command) shape = &sh;
-        auto bad = [&](const std::string& why) {
-            error = "line " + std::to_string(n) + ": " + why + ": " + s;
-            return false;
-        };
-        if (!shape) return bad("unknown command");
-        const int count = static_cast<int>(l.args.size());
-        if (count < shape->minArgs || (shape->maxArgs >= 0 && count > shape->maxArgs)) return bad("wrong number of words");
-        double d;
-        int i;
-        if (l.command == "wait" && (!number(l.args[0], d) || d < 0 || d > 100000)) return bad("not a time in seconds");
-        if (l.command == "day" && (!integer(l.args[0], i) || i < 0 || i > 40)) return bad("not a day number 0..40");
-        if (l.command == "dragto" && (!number(l.args[1], d) || !number(l.args[2], d))) return bad("not a world point");
-        if (l.command == "pan" && l.args[0] != "left" && l.args[0] != "right") return bad("pan left or pan right");
-        if (l.command == "expect") {
-            const std::string& what = l.args[0];
-            const int extra = count - 1;
-            bool ok = false;
-            if (what == "result") {
-                ok = (extra == 1 && (l.args[1] == "clear" || l.args[1] == "none")) ||
-                     (extra == 3 && l.args[1] == "lose" && integer(l.args[2], i) && integer(l.args[3], i));
-            } else if (what == "scene" || what == "active" || what == "inactive") {
-                ok = extra >= 1;
-            } else if (what == "text" || what == "pref") {
-                ok = extra >= 1;
-            } else if (what == "log") {
-                ok = extra >= 1;
-            } else if (what == "inventory") {
-                ok = true;
-            }
-            if (!ok) return bad("malformed expectation");
-        }
-        out.push_back(std::move(l));
-    }
-    return true;
-}
 
 ScriptRunner::ScriptRunner(Engine& engine, OffscreenBackend& backend) : engine_(engine), backend_(backend) {
     logMark_ = Log::nextIndex();
@@ -129,109 +62,87 @@ bool ScriptRunner::onScreen(Vec2 p) const {
     return p.x >= 0 && p.y >= 0 && p.x <= s.x && p.y <= s.y;
 }
 
-bool ScriptRunner::screenPointOf(GameObject* go, Vec2& out) const {
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
-        for (Transform* t = rt; t; t = t->parent())
-            if (auto* cv = t->gameObject()->getComponent<Canvas>()) {
-                cv->layout();
-                Vec3 c[4];
-                rt->worldCorners(c);
-                out = cv->worldToScreen((c[0] + c[2]) * 0.5f);
-                return true;
-            }
-    }
-    Camera* cam = Camera::main();
-    if (!cam) return false;
-    Vec3 at = go->transform()->position();
-    if (auto* box = go->getComponent<BoxCollider>(); box && box->live()) {
-        Vec3 mn, mx;
-        box->worldBounds(mn, mx);
-        at = (mn + mx) * 0.5f;
-    }
-    out = cam->worldToScreenPoint(at).xy();
-    return true;
-}
-
-GameObject* ScriptRunner::findTappable(const std::string& name) const {
-    World& w = engine_.world;
-    if (GameObject* g = w.find(name)) return g;
-    GameObject* hit = nullptr;
-    w.forEachObject([&](GameObject* g) {
-        if (!hit && g->activeInHierarchy() && prefixOf(g->name) == name) hit = g;
-    });
-    return hit;
-}
-
-GameObject* ScriptRunner::findInBar(const std::string& prefix) const {
-    GameObject* bar = engine_.world.find("ImageItemPackage");
-    if (!bar) return nullptr;
-    for (Transform* c : bar->transform()->children())
-        if (c->gameObject()->activeInHierarchy() && c->gameObject()->name.rfind(prefix, 0) == 0) return c->gameObject();
-    return nullptr;
-}
-
 bool ScriptRunner::tapAt(Vec2 p, std::string& found) {
     if (!onScreen(p)) {
-        found = "the point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is off the screen";
+        found = "the point " + point(p) + " is off the screen";
         return false;
     }
-    backend_.queue({PointerEvent::Kind::Down, 0, p});
-    frames(1);
-    backend_.queue({PointerEvent::Kind::Up, 0, p});
-    frames(1);
-    return true;
+    return press(p, p, false, found);
 }
 
-bool ScriptRunner::dragFromBar(const std::string& prefix, Vec2 to, std::string& found) {
-    GameObject* item = findInBar(prefix);
-    if (!item) {
-        found = "no item \"" + prefix + "\" in the inventory bar";
-        return false;
-    }
-    Vec2 from;
-    screenPointOf(item, from);
+// A press at `from`, for a drag moved to `to` over 0.3 s, and released there.
+bool ScriptRunner::press(Vec2 from, Vec2 to, bool drag, std::string& found) {
     if (!onScreen(from) || !onScreen(to)) {
         found = "the drag leaves the screen";
         return false;
     }
     backend_.queue({PointerEvent::Kind::Down, 0, from});
     frames(1);
-    const int steps = 18;  // 0.3 s
-    for (int i = 1; i <= steps; ++i) {
-        const float k = static_cast<float>(i) / steps;
-        backend_.queue({PointerEvent::Kind::Move, 0, from + (to - from) * k});
-        frames(1);
+    if (drag) {
+        const int steps = kDragFrames - 2;
+        for (int i = 1; i <= steps; ++i) {
+            backend_.queue({PointerEvent::Kind::Move, 0, from + (to - from) * (static_cast<float>(i) / steps)});
+            frames(1);
+        }
     }
     backend_.queue({PointerEvent::Kind::Up, 0, to});
     frames(1);
     return true;
 }
 
+bool ScriptRunner::dragFromBar(const std::string& prefix, Vec2 to, std::string& found) {
+    GameObject* item = findInBar(engine_.world, prefix);
+    if (!item) {
+        found = "no item \"" + prefix + "\" in the inventory bar";
+        return false;
+    }
+    Vec2 from;
+    screenPointOf(item, from);
+    return press(from, to, true, found);
+}
+
+void ScriptRunner::applyPrefs() {
+    for (const auto& [key, value] : prefs_) {
+        if (const int* i = std::get_if<int>(&value))
+            engine_.store.setInt(key, *i);
+        else
+            engine_.store.setString(key, std::get<std::string>(value));
+    }
+    prefs_.clear();
+}
+
 bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
     World& w = engine_.world;
     const std::string& c = l.command;
     if (c == "wait") {
-        frames(static_cast<int>(std::lround(std::stod(l.args[0]) / Time::kStep)));
+        frames(static_cast<int>(std::lround(l.numbers[0] / Time::kStep)));
         return true;
     }
-    if (c == "load") {
-        w.requestSceneLoad(l.args[0]);
+    if (c == "load" || c == "day") {
+        applyPrefs();
+        const std::string scene = c == "load" ? l.args[0] : daySceneName(static_cast<int>(l.numbers[0]));
+        if (c == "load")
+            w.requestSceneLoad(scene);
+        else if (dayLoader)
+            dayLoader(static_cast<int>(l.numbers[0]));
+        else
+            w.requestSceneLoad(scene);
         frames(1);
-        if (w.activeScene() != l.args[0]) {
-            found = "the scene \"" + l.args[0] + "\" did not load";
+        if (w.activeScene() != scene) {
+            found = "the scene \"" + scene + "\" did not load";
             return false;
         }
         return true;
     }
-    if (c == "day") {
-        const int n = std::stoi(l.args[0]);
-        if (dayLoader) dayLoader(n);
-        else w.requestSceneLoad(n < 10 ? "Day0" + std::to_string(n) : "Day" + std::to_string(n));
-        frames(1);
+    if (c == "set") {
+        if (l.valueIsInt)
+            prefs_.emplace_back(l.path, std::stoi(l.value));
+        else
+            prefs_.emplace_back(l.path, l.value);
         return true;
     }
     if (c == "tap" || c == "tapui") {
-        GameObject* g = c == "tap" ? findTappable(l.rest) : w.find(l.rest);
+        GameObject* g = c == "tap" ? findTappable(w, l.rest) : w.find(l.rest);
         if (!g) {
             found = "no active object \"" + l.rest + "\"";
             return false;
@@ -243,19 +154,32 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
         }
         return tapAt(p, found);
     }
+    if (c == "tapat" || c == "dragto") {
+        Camera* cam = Camera::main();
+        if (!cam) {
+            found = "no main camera";
+            return false;
+        }
+        const Vec3 world{static_cast<float>(l.numbers[0]), static_cast<float>(l.numbers[1]), 0};
+        const Vec2 p = cam->worldToScreenPoint(world).xy();
+        return c == "tapat" ? tapAt(p, found) : dragFromBar(l.args[0], p, found);
+    }
+    if (c == "tapscreen") {
+        const Vec2 ref{static_cast<float>(l.numbers[0]), static_cast<float>(l.numbers[1])};
+        return tapAt(referenceToScreen(ref, backend_.screenSize()), found);
+    }
     if (c == "pan") {
         const std::string name = l.args[0] == "left" ? "btnArrowleft" : "btnArrowright";
         GameObject* g = w.find(name);
-        if (!g) {
+        Vec2 p;
+        if (!g || !screenPointOf(g, p)) {
             found = "no active arrow \"" + name + "\"";
             return false;
         }
-        Vec2 p;
-        screenPointOf(g, p);
         return tapAt(p, found);
     }
     if (c == "drag") {
-        GameObject* target = findTappable(l.args[1]);
+        GameObject* target = findTappable(w, l.args[1]);
         if (!target) {
             found = "no active object \"" + l.args[1] + "\"";
             return false;
@@ -264,14 +188,16 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
         screenPointOf(target, to);
         return dragFromBar(l.args[0], to, found);
     }
-    if (c == "dragto") {
-        Camera* cam = Camera::main();
-        if (!cam) {
-            found = "no main camera";
+    if (c == "slide") {
+        GameObject* g = w.find(l.path);
+        Slider* s = g ? g->getComponent<Slider>() : nullptr;
+        Vec2 from, to;
+        if (!s || !sliderPoint(s, s->normalizedValue(), from) ||
+            !sliderPoint(s, static_cast<float>(l.numbers[0]), to)) {
+            found = g ? "\"" + l.path + "\" is not a slider" : "no active object \"" + l.path + "\"";
             return false;
         }
-        const Vec2 to = cam->worldToScreenPoint({std::stof(l.args[1]), std::stof(l.args[2]), 0}).xy();
-        return dragFromBar(l.args[0], to, found);
+        return press(from, to, true, found);
     }
     if (c == "screenshot") {
         if (!backend_.screenshot(w, l.args[0])) {
@@ -280,28 +206,45 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
         }
         return true;
     }
-    // expect …
+    const bool ok = expect(l, found);
+    logMark_ = Log::nextIndex();
+    return ok;
+}
+
+bool ScriptRunner::expect(const ScriptLine& l, std::string& found) {
+    World& w = engine_.world;
     const std::string& what = l.args[0];
     const std::string arg = trim(l.rest.substr(what.size()));
-    bool ok = false;
     if (what == "result") {
-        std::string want = l.args[1];
-        if (want == "clear") ok = lastResult().rfind("clear", 0) == 0;
-        else if (want == "none") ok = lastResult() == "none";
-        else ok = lastResult() == "lose " + l.args[2] + "-" + l.args[3];
-        found = "result " + lastResult();
-    } else if (what == "scene") {
-        ok = w.activeScene() == arg;
+        const std::string& last = lastResult();
+        found = "result " + last;
+        if (results().size() > 1) found += " (since the scene loaded: " + listed(results()) + ")";
+        const std::string& want = l.args[1];
+        if (want == "none") return last == "none";
+        if (want == "clear")
+            return l.numbers.empty() ? last.rfind("clear ", 0) == 0
+                                     : last == "clear " + std::to_string(static_cast<int>(l.numbers[0]));
+        return last == "lose " + std::to_string(static_cast<int>(l.numbers[0])) + "-" +
+                           std::to_string(static_cast<int>(l.numbers[1]));
+    }
+    if (what == "results") {
+        found = "results " + listed(results());
+        return results() == l.results;
+    }
+    if (what == "scene") {
         found = "scene " + w.activeScene();
-    } else if (what == "active" || what == "inactive") {
+        return w.activeScene() == arg;
+    }
+    if (what == "active" || what == "inactive") {
         GameObject* g = w.findAny(arg);
         if (!g) {
             found = "no object at \"" + arg + "\"";
-        } else {
-            ok = g->activeInHierarchy() == (what == "active");
-            found = g->activeInHierarchy() ? "active" : "inactive";
+            return false;
         }
-    } else if (what == "text") {
+        found = g->activeInHierarchy() ? "active" : "inactive";
+        return g->activeInHierarchy() == (what == "active");
+    }
+    if (what == "text") {
         // The path may hold spaces ("Main Camera/Canvas/…"): the longest run of words that names an object.
         std::vector<std::string> words(l.args.begin() + 1, l.args.end());
         GameObject* g = nullptr;
@@ -313,38 +256,75 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
             if (g) want = trim(arg.substr(std::min(arg.size(), path.size())));
         }
         Text* t = g ? g->getComponentInChildren<Text>(true) : nullptr;
-        if (!t) found = "no text at \"" + l.args[1] + "…\"";
-        else {
-            ok = t->text == want;
-            found = "text \"" + t->text + "\" at " + path;
+        if (!t) {
+            found = "no text at \"" + l.args[1] + "…\"";
+            return false;
         }
-    } else if (what == "pref") {
+        found = "text \"" + t->text + "\" at " + path;
+        return t->text == want;
+    }
+    if (what == "pref") {
         const std::string key = l.args[1];
         const std::string want = trim(arg.substr(key.size()));
         KeyValueStore& s = engine_.store;
         if (!s.hasKey(key)) {
             found = "no key \"" + key + "\"";
-        } else {
-            std::string have = s.getString(key, "\x01");
-            if (have == "\x01") have = std::to_string(s.getInt(key));
-            ok = have == want;
-            found = key + " = " + have;
+            return false;
         }
-    } else if (what == "log") {
-        ok = Log::containsSince(logMark_, arg);
-        found = "no log line since the last expectation contains \"" + arg + "\"";
-    } else if (what == "inventory") {
-        std::vector<std::string> have;
-        if (GameObject* bar = w.find("ImageItemPackage"))
-            for (Transform* t : bar->transform()->children())
-                if (t->gameObject()->activeInHierarchy()) have.push_back(prefixOf(t->gameObject()->name));
-        std::vector<std::string> want(l.args.begin() + 1, l.args.end());
-        ok = have == want;
-        found = "inventory";
-        for (auto& h : have) found += " " + h;
+        std::string have = s.getString(key, "\x01");
+        if (have == "\x01") have = std::to_string(s.getInt(key));
+        found = key + " = " + have;
+        return have == want;
     }
-    logMark_ = Log::nextIndex();
-    return ok;
+    if (what == "log") {
+        found = "no log line since the last expectation contains \"" + arg + "\"";
+        return Log::containsSince(logMark_, arg);
+    }
+    if (what == "nolog") {
+        std::string hit;
+        linesSince(logMark_, [&](const std::string& line) {
+            if (hit.empty() && line.find(arg) != std::string::npos) hit = line;
+        });
+        found = "logged since the last expectation: \"" + hit + "\"";
+        return hit.empty();
+    }
+    if (what == "sound") {
+        std::vector<std::string> sounds;
+        linesSince(logMark_, [&](const std::string& line) {
+            if (line.rfind("sound: ", 0) == 0) sounds.push_back(line.substr(7));
+        });
+        found = "sounds since the last expectation: " + listed(sounds);
+        for (const std::string& s : sounds)
+            if (s == arg) return true;
+        return false;
+    }
+    if (what == "clip") {
+        GameObject* g = w.findAny(l.path);
+        SpriteAnimator* a = g ? g->getComponent<SpriteAnimator>() : nullptr;
+        if (!a) {
+            found = g ? "no sprite animator at \"" + l.path + "\"" : "no object at \"" + l.path + "\"";
+            return false;
+        }
+        found = "clip \"" + a->currentClip() + "\" at " + l.path;
+        return a->isPlaying(l.value);
+    }
+    if (what == "position") {
+        GameObject* g = w.findAny(l.path);
+        if (!g) {
+            found = "no object at \"" + l.path + "\"";
+            return false;
+        }
+        const Vec3 p = g->transform()->position();
+        found = "position " + point(p.xy()) + " at " + l.path;
+        const double tol = l.numbers[2];
+        return std::fabs(p.x - l.numbers[0]) <= tol && std::fabs(p.y - l.numbers[1]) <= tol;
+    }
+    // inventory
+    std::vector<std::string> have;
+    for (GameObject* g : barItems(w)) have.push_back(prefixOf(g->name));
+    const std::vector<std::string> want(l.args.begin() + 1, l.args.end());
+    found = "inventory " + (have.empty() ? std::string("empty") : listed(have));
+    return have == want;
 }
 
 int ScriptRunner::run(const std::vector<ScriptLine>& lines, const std::string& scriptName) {
@@ -353,11 +333,12 @@ int ScriptRunner::run(const std::vector<ScriptLine>& lines, const std::string& s
         if (!exec(l, found)) {
             if (!quiet)
                 std::fprintf(stderr, "%s:%d: failed: %s\n  found: %s\n", scriptName.c_str(), l.number, l.text.c_str(),
-                         found.c_str());
+                             found.c_str());
             return 1;
         }
         if (engine_.quitRequested()) break;
     }
+    applyPrefs();
     return 0;
 }
 

@@ -3,9 +3,13 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/day_results.h"
+#include "app/script.h"
 #include "engine/core/math.h"
+#include "engine/io/kv_store.h"
 
 namespace eng {
 class Engine;
@@ -14,17 +18,6 @@ class GameObject;
 }  // namespace eng
 
 namespace catdays {
-
-struct ScriptLine {
-    int number = 0;
-    std::string text;  // the line as written
-    std::string command;
-    std::vector<std::string> args;  // whitespace-separated words after the command
-    std::string rest;               // everything after the command, trimmed
-};
-
-// Parses a script. Returns false with `error` naming the line for an unknown command or a malformed line.
-bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error);
 
 class ScriptRunner {
 public:
@@ -35,23 +28,25 @@ public:
     std::function<void(int)> dayLoader;
     bool quiet = false;  // no failure report on standard error (the monkey's own use)
 
+    // Frames each input command takes (the recorder writes its waits with them).
+    static constexpr int kTapFrames = 2;    // press, release
+    static constexpr int kDragFrames = 20;  // press, 18 moves over 0.3 s, release
+
 private:
     bool exec(const ScriptLine& l, std::string& found);
+    bool expect(const ScriptLine& l, std::string& found);
     void frames(int n);
-    bool screenPointOf(eng::GameObject* go, eng::Vec2& out) const;
     bool onScreen(eng::Vec2 p) const;
     bool tapAt(eng::Vec2 p, std::string& found);
+    bool press(eng::Vec2 from, eng::Vec2 to, bool drag, std::string& found);
     bool dragFromBar(const std::string& prefix, eng::Vec2 to, std::string& found);
-    eng::GameObject* findTappable(const std::string& name) const;
-    eng::GameObject* findInBar(const std::string& prefix) const;
+    void applyPrefs();
 
     eng::Engine& engine_;
     eng::OffscreenBackend& backend_;
     std::size_t logMark_ = 0;
+    // `set pref` values waiting for the next `load` or `day`.
+    std::vector<std::pair<std::string, eng::KeyValueStore::Value>> prefs_;
 };
-
-// "result: clear 7" / "result: lose 2-1" lines since the last scene load, as the runner sees them.
-void watchResults();
-const std::string& lastResult();
 
 }  // namespace catdays

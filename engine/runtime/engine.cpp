@@ -37,6 +37,7 @@ void Engine::step() {
     FrameEvents ev;
     backend_->pollEvents(ev);
     if (ev.quit) quit_ = true;
+    for (FrameStage* s : stages_) s->beforeInput(ev.pointers);
     input.beginFrame(ev.pointers);
     events_->onInput(input.events());
     for (FrameStage* s : stages_) s->onInput(input.events());

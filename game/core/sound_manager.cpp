@@ -1,10 +1,11 @@
-#include "game/core/persistent.h"
 #include "game/core/sound_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "game/core/persistent.h"
 
 eng::Ref<SoundManager> SoundManager::instance;
 
@@ -12,8 +13,17 @@ void SoundManager::awake() {
     claimInstance(instance, this);
 }
 
+namespace {
+// One line per sound played, named by its source, so that play scripts can hear what the game plays.
+void played(const eng::Ref<eng::AudioSource>& source) {
+    eng::log("sound: " + source->gameObject()->name);
+}
+}  // namespace
+
 void SoundManager::play(const eng::Ref<eng::AudioSource>& source) {
-    if (source) source->play();
+    if (!source) return;
+    source->play();
+    played(source);
 }
 
 void SoundManager::playAfter(float seconds, const eng::Ref<eng::AudioSource>& source) {
@@ -25,6 +35,7 @@ void SoundManager::bmgSourcePlay() {
     if (!bmgSource || bmgSource->isPlaying()) return;
     bmgSource->setLoop(true);
     bmgSource->play();
+    played(bmgSource);
 }
 
 void SoundManager::stopbmgSourcePlay() {
@@ -34,7 +45,7 @@ void SoundManager::stopbmgSourcePlay() {
 }
 
 void SoundManager::effect_youxijiClicked() {
-    if (effectYouxijiClicked && !effectYouxijiClicked->isPlaying()) effectYouxijiClicked->play();
+    if (effectYouxijiClicked && !effectYouxijiClicked->isPlaying()) play(effectYouxijiClicked);
 }
 
 void SoundManager::effect_btnSource() {
