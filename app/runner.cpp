@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -192,8 +193,9 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
         GameObject* g = w.find(l.path);
         Slider* s = g ? g->getComponent<Slider>() : nullptr;
         Vec2 from, to;
-        if (!s || !sliderPoint(s, s->normalizedValue(), from) ||
-            !sliderPoint(s, static_cast<float>(l.numbers[0]), to)) {
+        // Pressed at the handle, but inside the track: a press on its very end would miss it.
+        const float handle = std::clamp(s ? s->normalizedValue() : 0.0f, 0.01f, 0.99f);
+        if (!s || !sliderPoint(s, handle, from) || !sliderPoint(s, static_cast<float>(l.numbers[0]), to)) {
             found = g ? "\"" + l.path + "\" is not a slider" : "no active object \"" + l.path + "\"";
             return false;
         }

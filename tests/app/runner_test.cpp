@@ -1,62 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/game_glue.h"
 #include "app/runner.h"
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
-#include "engine/physics/physics.h"
 #include "engine/platform/sdl/sdl_backend.h"
-#include "engine/reflect/registry.h"
-#include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
-#include "engine/ui/event_system.h"
 
 namespace eng::test {
-
-// A scene object that sees taps the way the game's objects do: a ray from the main camera through the pointer.
-class TapCounter : public Component {
-    ENG_COMPONENT(TapCounter)
-public:
-    void update() override {
-        Input& in = Input::current();
-        if (!in.pointerDown(0) || in.pointerOverUI(0)) return;
-        Camera* cam = Camera::main();
-        Ray r = cam->screenPointToRay(in.pointerPosition(0));
-        RaycastHit hit;
-        if (Physics::raycast(r.origin, r.direction, 20, Layers::mask({"gameActorLayer"}), hit) &&
-            hit.collider->gameObject() == gameObject())
-            log("tapped " + gameObject()->name);
-    }
-};
-ENG_REGISTER(TapCounter, Component, t) {}
-
-// Logs where a drag from the bar ends, in world units.
-class DragCounter : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-    ENG_COMPONENT(DragCounter)
-public:
-    void onBeginDrag(PointerEventData&) override { log("drag begins"); }
-    void onDrag(PointerEventData&) override {}
-    void onEndDrag(PointerEventData& e) override {
-        Vec3 w = Camera::main()->screenToWorldPoint({e.position.x, e.position.y, 0});
-        log("drag ends at " + std::to_string(static_cast<int>(std::lround(w.x))) + "," +
-            std::to_string(static_cast<int>(std::lround(w.y))));
-    }
-};
-ENG_REGISTER(DragCounter, Component, t) {}
-
 namespace {
 
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::toStderr(false);
-        Assets::setRoot(CATDAYS_TEST_ASSETS);
+        Assets::setRoot(assets());
         SceneFiles::clearCache();
         auto b = std::make_unique<OffscreenBackend>(Vec2{450, 800});
         backend = b.get();
         engine = std::make_unique<Engine>(std::move(b));
         catdays::watchResults();
     }
+    void TearDown() override { Assets::setRoot(CATDAYS_TEST_ASSETS); }
+    virtual const char* assets() const { return CATDAYS_TEST_ASSETS; }
+    // 2: the script did not parse (the error is in parseError).
     int run(const std::string& script, std::string* parseError = nullptr) {
         std::vector<catdays::ScriptLine> lines;
         std::string error;
@@ -65,6 +38,7 @@ protected:
             return 2;
         }
         catdays::ScriptRunner r(*engine, *backend);
+        r.dayLoader = dayLoader;
         testing::internal::CaptureStderr();
         int rc = r.run(lines, "test.txt");
         stderrText = testing::internal::GetCapturedStderr();
@@ -72,6 +46,7 @@ protected:
     }
     std::unique_ptr<Engine> engine;
     OffscreenBackend* backend = nullptr;
+    std::function<void(int)> dayLoader;
     std::string stderrText;
 };
 
@@ -104,6 +79,70 @@ TEST_F(RunnerTest, AFailingExpectationExitsOneAndNamesItsLine) {
     EXPECT_NE(stderrText.find("test.txt:5: failed: expect log tapped OBJdashu"), std::string::npos) << stderrText;
 }
 
+// Every command that is not a plain tap, passing and failing. A failure names its line and what was found.
+struct Case {
+    const char* name;
+    const char* script;  // after "load runner_test" on line 1
+    const char* failure;  // empty: the script passes
+};
+class RunnerCommands : public RunnerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(RunnerCommands, PassOrNameTheLineAndWhatWasFound) {
+    const int rc = run(std::string("load runner_test\n") + GetParam().script);
+    if (*GetParam().failure == '\0') {
+        EXPECT_EQ(rc, 0) << stderrText;
+    } else {
+        EXPECT_EQ(rc, 1);
+        EXPECT_NE(stderrText.find(GetParam().failure), std::string::npos) << stderrText;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, RunnerCommands,
+    ::testing::Values(
+        // A press at a world point, on an object or on the bare floor.
+        Case{"TapAtAnObject", "tapat 2 3\nexpect log tapped OBJCat\n", ""},
+        Case{"TapAtTheFloor", "tapat 6 6\nexpect log press at 6.0,6.0\nexpect nolog tapped\n", ""},
+        Case{"TapAtOffTheScreen", "tapat 40 0\n", "test.txt:2: failed: tapat 40 0\n  found: the point"},
+        // The reference screen: its centre is the camera's, its corner the view's corner.
+        Case{"TapScreen", "tapscreen 360 640\nexpect log press at 0.0,0.0\ntapscreen 0 0\nexpect log press at -7.2,-12.8\n",
+             ""},
+        Case{"ClipPlays", "expect clip Blob idle\ntap Blob\nexpect clip Blob roll\n", ""},
+        Case{"ClipOther", "expect clip Blob roll\n", "test.txt:2: failed: expect clip Blob roll\n  found: clip \"idle\" at Blob"},
+        Case{"ClipNoAnimator", "expect clip OBJCat idle\n", "found: no sprite animator at \"OBJCat\""},
+        Case{"Position", "expect position OBJCat 2 3\ntap Blob\nexpect position Blob -2 3\nexpect position Blob -2.05 3.05 0.1\n",
+             ""},
+        Case{"PositionElsewhere", "expect position OBJCat 0 0\n",
+             "test.txt:2: failed: expect position OBJCat 0 0\n  found: position (2.000, 3.000) at OBJCat"},
+        Case{"PositionBeyondTolerance", "expect position OBJCat 2.2 3 0.1\n", "found: position (2.000, 3.000)"},
+        Case{"Sound", "tap Blob\nexpect sound effectBomb\n", ""},
+        Case{"SoundNone", "expect sound effectBomb\n",
+             "test.txt:2: failed: expect sound effectBomb\n  found: sounds since the last expectation: none"},
+        Case{"SoundByItsWholeName", "tap Blob\nexpect sound effectBo\n", "found: sounds since the last expectation: effectBomb"},
+        Case{"SoundOnlySinceTheLastExpectation", "tap Blob\nexpect scene runner_test\nexpect sound effectBomb\n",
+             "test.txt:4: failed"},
+        Case{"NoLog", "expect nolog tapped\n", ""},
+        Case{"NoLogLogged", "tap OBJCat\nexpect nolog tapped\n",
+             "test.txt:3: failed: expect nolog tapped\n  found: logged since the last expectation: \"tapped OBJCat\""},
+        Case{"InventoryEmptyWhenItIsNot", "expect inventory\n",
+             "test.txt:2: failed: expect inventory\n  found: inventory Imageitem06Jiandao"},
+        Case{"ResultOfTheDay", "tap Blob\nexpect result clear\nexpect result clear 12\nexpect results clear 12\n", ""},
+        Case{"ResultOfAnotherDay", "tap Blob\nexpect result clear 7\n",
+             "test.txt:3: failed: expect result clear 7\n  found: result clear 12"},
+        Case{"ResultLoseIsNoClear", "tap Blob\nexpect result lose 12 1\n", "found: result clear 12"},
+        Case{"ResultsNone", "expect results none\nexpect results\n", ""},
+        Case{"ResultsTwice", "tap Blob\ntap Blob\nexpect results clear 12 clear 12\n", ""},
+        Case{"ResultsADoubleClear", "tap Blob\ntap Blob\nexpect results clear 12\n",
+             "test.txt:4: failed: expect results clear 12\n  found: results clear 12, clear 12"},
+        Case{"ResultsForgetTheSceneBefore", "tap Blob\nload runner_test\nexpect results none\n", ""},
+        Case{"Slide", "slide Volume 0.8\nexpect log slider 0.80\nslide Main Camera/Canvas/Volume 0\nexpect log slider 0.00\n",
+             ""},
+        Case{"SlideNoSlider", "slide Title 0.5\n", "test.txt:2: failed: slide Title 0.5\n  found: \"Title\" is not a slider"},
+        Case{"LoadMissing", "load NoSuchScene\n", "found: the scene \"NoSuchScene\" did not load"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lines the parser refuses, before anything runs, with their line numbers: among them numbers that the runner once
+// read again with std::stof and crashed on.
 struct BadLine {
     const char* script;
     const char* error;
@@ -128,7 +167,128 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"drag Imageitem06Jiandao\n", "line 2: wrong number of words"},
                       BadLine{"tap NoSuchThing\n", "test.txt:2: failed: tap NoSuchThing"},
                       BadLine{"tap FarAway\n", "off the screen"},
-                      BadLine{"drag Imageitem99Nothing OBJCat\n", "no item \"Imageitem99Nothing\" in the inventory bar"}));
+                      BadLine{"drag Imageitem99Nothing OBJCat\n", "no item \"Imageitem99Nothing\" in the inventory bar"},
+                      BadLine{"dragto Imageitem 0 1e39\n", "line 2: not a world point: dragto Imageitem 0 1e39"},
+                      BadLine{"wait 1\nwait 1e-400\n", "line 3: not a time in seconds: wait 1e-400"},
+                      BadLine{"dragto Imageitem 1e-50 0\n", "line 2: not a world point"},
+                      BadLine{"wait inf\n", "line 2: not a time in seconds"},
+                      BadLine{"wait -1\n", "line 2: not a time in seconds"},
+                      BadLine{"tapat nan 0\n", "line 2: not a world point"},
+                      BadLine{"tapat 0x10 0\n", "line 2: not a world point"},
+                      BadLine{"tapat 1001 0\n", "line 2: not a world point"},
+                      BadLine{"tapscreen 721 0\n", "line 2: not a point of the 720 x 1280 screen"},
+                      BadLine{"day 40\n", "line 2: no scene for day 40 (scenes/Day40.json)"},
+                      BadLine{"day 0x10\n", "line 2: not a day number 0..40"},
+                      BadLine{"day 41\n", "line 2: not a day number 0..40"},
+                      BadLine{"day 1.0\n", "line 2: not a day number 0..40"},
+                      BadLine{"day -1\n", "line 2: not a day number 0..40"},
+                      BadLine{"slide Volume 1.5\n", "line 2: not a slider position 0..1"},
+                      BadLine{"set pref TiLiNum\n", "line 2: wrong number of words"},
+                      BadLine{"set prefs TiLiNum 3\n", "line 2: set pref KEY VALUE"},
+                      BadLine{"expect results clear\n", "line 2: malformed expectation"},
+                      BadLine{"expect results lose 2 x\n", "line 2: malformed expectation"},
+                      BadLine{"expect result clear 1e1\n", "line 2: malformed expectation"},
+                      BadLine{"expect position OBJCat 1\n", "line 2: malformed expectation"},
+                      BadLine{"expect position OBJCat 1 2e3\n", "line 2: malformed expectation"},
+                      BadLine{"expect clip Blob\n", "line 2: malformed expectation"},
+                      BadLine{"expect smell roses\n", "line 2: unknown expectation"}));
+
+// `set pref` waits for the next load, then writes an integer, or a string when quoted or not a number.
+TEST_F(RunnerTest, SetPrefWritesBeforeTheNextLoad) {
+    EXPECT_EQ(run("load runner_test\nset pref TiLiNum 3\nexpect pref TiLiNum 3\n"), 1);
+    EXPECT_NE(stderrText.find("found: no key \"TiLiNum\""), std::string::npos) << stderrText;
+    EXPECT_EQ(run("set pref TiLiNum -3\nset pref LifeTime \"0\"\nset pref note two  words\nload runner_test\n"
+                  "expect pref TiLiNum -3\nexpect pref LifeTime 0\nexpect pref note two  words\n"),
+              0)
+        << stderrText;
+    EXPECT_EQ(engine->store.getInt("TiLiNum", 99), -3);
+    EXPECT_EQ(engine->store.getString("LifeTime", "-"), "0");
+}
+
+TEST(LoadScript, AFolderOrAMissingFileIsAnError) {
+    std::vector<catdays::ScriptLine> lines;
+    std::string error;
+    const auto dir = std::filesystem::temp_directory_path() / ("catdays-scripts-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    EXPECT_FALSE(catdays::loadScript(dir.string(), lines, error));
+    EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
+    EXPECT_FALSE(catdays::loadScript((dir / "missing.txt").string(), lines, error));
+    EXPECT_NE(error.find("cannot read the script"), std::string::npos) << error;
+    std::ofstream(dir / "bad.txt") << "wait 1\nwait 1e39\n";
+    EXPECT_FALSE(catdays::loadScript((dir / "bad.txt").string(), lines, error));
+    EXPECT_NE(error.find("bad.txt: line 2: not a time in seconds"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
+
+// The same runner over the game: days loaded as the day-start scene loads them, with the game's own log lines.
+class GameRunnerTest : public RunnerTest {
+protected:
+    void SetUp() override {
+        RunnerTest::SetUp();
+        dayLoader = catdays::dayLoader();
+        // As the program starts: the logo scene is asked for before the first line runs.
+        catdays::startGame(*engine, "00_LogoScene");
+    }
+    const char* assets() const override { return CATDAYS_ASSET_DIR; }
+};
+class GameScripts : public GameRunnerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(GameScripts, PassOrNameTheLineAndWhatWasFound) {
+    const int rc = run(GetParam().script);
+    if (*GetParam().failure == '\0') {
+        EXPECT_EQ(rc, 0) << stderrText;
+    } else {
+        EXPECT_EQ(rc, 1);
+        EXPECT_NE(stderrText.find(GetParam().failure), std::string::npos) << stderrText;
+    }
+}
+
+#define DAY1_WON "day 1\nwait 1\npan right\nwait 0.6\ntap OBJCat\nwait 4.5\n"
+#define DAY2_OPEN                                                                                                \
+    "expect pref k_ld "                                                                                          \
+    "[{\"k_lel\":\"1\",\"v_ste\":\"p\"},{\"k_lel\":\"2\",\"v_ste\":\"p\"},{\"k_lel\":\"3\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"4\",\"v_ste\":\"np\"},{\"k_lel\":\"5\",\"v_ste\":\"np\"},{\"k_lel\":\"6\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"7\",\"v_ste\":\"np\"},{\"k_lel\":\"8\",\"v_ste\":\"np\"},{\"k_lel\":\"9\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"10\",\"v_ste\":\"np\"},{\"k_lel\":\"11\",\"v_ste\":\"np\"},{\"k_lel\":\"12\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"13\",\"v_ste\":\"np\"},{\"k_lel\":\"14\",\"v_ste\":\"np\"},{\"k_lel\":\"15\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"16\",\"v_ste\":\"np\"},{\"k_lel\":\"17\",\"v_ste\":\"np\"},{\"k_lel\":\"18\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"19\",\"v_ste\":\"np\"},{\"k_lel\":\"20\",\"v_ste\":\"np\"},{\"k_lel\":\"21\",\"v_ste\":\"p\"}," \
+    "{\"k_lel\":\"22\",\"v_ste\":\"np\"},{\"k_lel\":\"23\",\"v_ste\":\"np\"},{\"k_lel\":\"24\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"25\",\"v_ste\":\"np\"},{\"k_lel\":\"26\",\"v_ste\":\"np\"},{\"k_lel\":\"27\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"28\",\"v_ste\":\"np\"},{\"k_lel\":\"29\",\"v_ste\":\"np\"},{\"k_lel\":\"30\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"31\",\"v_ste\":\"np\"},{\"k_lel\":\"32\",\"v_ste\":\"np\"},{\"k_lel\":\"33\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"34\",\"v_ste\":\"np\"},{\"k_lel\":\"35\",\"v_ste\":\"np\"},{\"k_lel\":\"36\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"37\",\"v_ste\":\"np\"},{\"k_lel\":\"38\",\"v_ste\":\"np\"},{\"k_lel\":\"39\",\"v_ste\":\"np\"}," \
+    "{\"k_lel\":\"40\",\"v_ste\":\"np\"}]\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, GameScripts,
+    ::testing::Values(
+        // After the logo scene the persistent GameManager is the one that counts: `day 1` must set its day.
+        Case{"DayAfterTheLogoScene",
+             "load 00_LogoScene\nwait 0.5\n" DAY1_WON "expect sound effectGameClear\nexpect results clear 1\n",
+             ""},
+        Case{"DayAfterTheLogoSceneOpensTheNextDay", "load 00_LogoScene\nwait 0.5\n" DAY1_WON DAY2_OPEN, ""},
+        Case{"DayWithoutTheLogoScene", DAY1_WON "expect results clear 1\nexpect nolog no day 0\n", ""},
+        Case{"DayOfTheWrongNumber", "load 00_LogoScene\nwait 0.5\n" DAY1_WON "expect result clear 2\n",
+             "test.txt:9: failed: expect result clear 2\n  found: result clear 1"},
+        Case{"DayAfterAnotherDay", "load 00_LogoScene\nwait 0.5\nday 2\nwait 0.2\n" DAY1_WON "expect results clear 1\n",
+             ""},
+        Case{"AnEmptyBarOnDay2", "day 2\nwait 0.5\nexpect inventory\n", ""},
+        // No stamina: the first day of chapter 2 asks for more instead of starting.
+        Case{"NoStamina",
+             "load 00_LogoScene\nwait 0.5\nset pref TiLiNum 0\nset pref m_ManHuaspine00 r\nload 01_MenuScene\nwait 1.1\n"
+             "tapui btnStart\nwait 1.1\ntapui btnChapter2\nwait 1.1\nexpect inactive AddTiLiYNLayer\n"
+             "tapui LevelBtn21\nwait 0.5\nexpect scene 01_MenuScene\nexpect active AddTiLiYNLayer\n"
+             "expect pref TiLiNum 0\n",
+             ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameRunnerTest, ADayWithoutASceneIsALineError) {
+    std::string error;
+    EXPECT_EQ(run("load 00_LogoScene\nday 4\nday 5\n", &error), 2);
+    EXPECT_NE(error.find("line 3: no scene for day 5 (scenes/Day05.json): day 5"), std::string::npos) << error;
+}
 
 }  // namespace
 }  // namespace eng::test
