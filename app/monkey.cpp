@@ -19,12 +19,14 @@
 #include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
 
 namespace catdays {
 using namespace eng;
 
 namespace {
 constexpr double kSoftLock = 30.0;
+constexpr double kDeadEnd = 120.0;
 const char* kLogoScene = "00_LogoScene";
 
 int dayOfScene(const std::string& scene) {
@@ -90,23 +92,39 @@ bool Monkey::act() {
     Camera* cam = Camera::main();
     const Vec2 screen = backend_.screenSize();
     auto visible = [&](Vec2 p) { return p.x >= 2 && p.y >= 2 && p.x <= screen.x - 2 && p.y <= screen.y - 2; };
-    std::vector<GameObject*> objects, buttons, sliders;
+    // Only what a finger can reach: a button, a slider or an item whose centre is not covered by other UI, an
+    // object whose centre no UI covers and no other object hides.
+    EventSystem* es = EventSystem::current();
+    Canvas::layoutAll();
+    auto uiAt = [&](Vec2 p) { return es ? es->raycast(p) : nullptr; };
+    auto centre = [&](GameObject* g, Vec2& p) { return screenPointOf(g, p) && visible(p); };
+    std::vector<GameObject*> objects, buttons, sliders, items;
     const std::uint32_t mask = Layers::mask({"gameActorLayer"});
     for (BoxCollider* c : Physics::colliders()) {
-        if (!c->live() || !(c->layerBit() & mask) || c->isTrigger || !cam) continue;
-        Vec3 mn, mx;
-        c->worldBounds(mn, mx);
-        if (visible(cam->worldToScreenPoint((mn + mx) * 0.5f).xy()) && c->gameObject()->name != "OBJBlock")
+        if (!c->live() || !(c->layerBit() & mask) || c->isTrigger) continue;
+        Vec2 p;
+        if (centre(c->gameObject(), p) && !uiAt(p) && worldObjectAt(p) == c->gameObject())
             objects.push_back(c->gameObject());
     }
     engine_.world.forEachObject([&](GameObject* g) {
         if (!g->activeInHierarchy()) return;
-        if (auto* b = g->getComponent<Button>(); b && b->usable()) buttons.push_back(g);
-        if (auto* s = g->getComponent<Slider>(); s && s->interactable) sliders.push_back(g);
+        Vec2 p;
+        if (auto* b = g->getComponent<Button>();
+            b && b->usable() && centre(g, p) && EventSystem::handlerOf<IPointerClickHandler>(uiAt(p)) == g)
+            buttons.push_back(g);
+        if (auto* s = g->getComponent<Slider>();
+            s && s->interactable && centre(g, p) && uiAt(p) && uiAt(p)->getComponentInParent<Slider>() == s)
+            sliders.push_back(g);
     });
-    const std::vector<GameObject*> items = barItems(engine_.world);
+    for (GameObject* g : barItems(engine_.world)) {
+        Vec2 p;
+        if (centre(g, p) && uiAt(p) && uiAt(p)->transform()->isChildOf(g->transform())) items.push_back(g);
+    }
     const bool nothingToPress = objects.empty() && buttons.empty() && items.empty() && sliders.empty();
-    if (stuck(nothingToPress)) return false;
+    if (std::string why = stuck(nothingToPress); !why.empty()) {
+        softLock_ = why;
+        return false;
+    }
 
     std::string line;
     char buf[160];
@@ -143,16 +161,25 @@ bool Monkey::act() {
     return perform(line) && perform(wait);
 }
 
-// A scene where nothing can be pressed and nothing runs any more will never move on.
-bool Monkey::stuck(bool nothingToPress) {
+// A scene where nothing can be pressed will never move on once nothing runs any more; something that keeps
+// running for minutes with nothing to press is an endless animation over a dead end.
+std::string Monkey::stuck(bool nothingToPress) {
     const bool busy =
         engine_.tweens.activeInScene() > 0 || engine_.timers.pendingInScene() > 0 || engine_.world.sceneLoadPending();
-    if (!nothingToPress || busy) {
-        idleSince_ = -1;
-        return false;
+    if (!nothingToPress) {
+        idleSince_ = busySince_ = -1;
+        return {};
     }
-    if (idleSince_ < 0) idleSince_ = Time::time();
-    return Time::time() - idleSince_ > kSoftLock;
+    const double now = Time::time();
+    if (busySince_ < 0) busySince_ = now;
+    if (busy)
+        idleSince_ = -1;
+    else if (idleSince_ < 0)
+        idleSince_ = now;
+    if (idleSince_ >= 0 && now - idleSince_ > kSoftLock)
+        return "soft-lock: nothing to press and nothing running for 30 s";
+    if (now - busySince_ > kDeadEnd) return "soft-lock: nothing to press for 120 s";
+    return {};
 }
 
 bool Monkey::perform(const std::string& line) {
@@ -174,6 +201,8 @@ bool Monkey::perform(const std::string& line) {
 
 void Monkey::noteScene() {
     const std::string& now = engine_.world.activeScene();
+    secondsIn_[scene_] += Time::time() - sceneSince_;
+    sceneSince_ = Time::time();
     if (now == scene_) return;
     scene_ = now;
     ++visits_[now];
@@ -196,7 +225,15 @@ std::string Monkey::restart() const {
 int Monkey::run() {
     const int obs = Log::addObserver([this](std::string_view l) {
         std::string s(l);
-        if (isErrorLine(s)) errors_.push_back(s);
+        // A day whose scene is not made yet is no fault of the code: noted, and the monkey goes back to the menu.
+        const std::string failed = "scene could not be loaded: ";
+        const int missing = s.rfind(failed, 0) == 0 ? dayOfScene(s.substr(failed.size())) : -1;
+        if (missing >= 0 && !dayHasScene(missing)) {
+            ++daysWithoutScene_[missing];
+            backToMenu_ = true;
+        } else if (isErrorLine(s)) {
+            errors_.push_back(s);
+        }
         if (s.rfind("result: ", 0) == 0) noteResult(s.substr(8));
         ++lines_[folded(l)];
     });
@@ -221,10 +258,15 @@ int Monkey::run() {
             rc = 1;
             break;
         }
-        if (!acted) {
-            fail("soft-lock: nothing to press and nothing running for 30 s");
+        if (!acted && !softLock_.empty()) {
+            fail(softLock_);
             rc = 1;
             break;
+        }
+        if (backToMenu_) {
+            backToMenu_ = false;
+            perform("load 01_MenuScene");
+            continue;
         }
         // Played over and over, a day starts again once its result has had the overlay's time, or once a button
         // left it. Otherwise the monkey goes where the game goes.
@@ -255,8 +297,18 @@ int Monkey::run() {
         std::printf("monkey: %s played for %.0f s of game time with seed %llu: nothing found\n", where().c_str(),
                     Time::time(), static_cast<unsigned long long>(opt_.seed));
         std::string seen;
-        for (const auto& [scene, n] : visits_) seen += " " + scene + " " + std::to_string(n);
-        std::printf("monkey: scenes entered:%s\n", seen.c_str());
+        for (const auto& [scene, n] : visits_) {
+            char time[32];
+            std::snprintf(time, sizeof time, " %.0f s", secondsIn_[scene]);
+            seen += "\n  " + scene + ": " + std::to_string(n) + "x," + time;
+        }
+        std::printf("monkey: scenes entered (times, game time spent):%s\n", seen.c_str());
+        if (!daysWithoutScene_.empty()) {
+            std::string days;
+            for (const auto& [day, n] : daysWithoutScene_)
+                days += " " + std::to_string(day) + " (" + std::to_string(n) + "x)";
+            std::printf("monkey: days started that have no scene yet, left for the menu:%s\n", days.c_str());
+        }
         std::vector<std::pair<int, std::string>> common;
         for (const auto& [line, n] : lines_) common.emplace_back(n, line);
         std::sort(common.rbegin(), common.rend());

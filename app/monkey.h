@@ -1,10 +1,10 @@
 // The monkey: plays with random taps on tappable objects, buttons and bare points, drags of inventory items,
 // slider drags, pans and waits, and reports what a player must never meet: a crash (the process dies; the caller
 // sees it), an engine error line, a missing clip, a day result for another day than the one played, or a soft-lock
-// (input blocked for more than 30 s of game time with nothing of the scene still running, or a scene with nothing
-// to press and nothing running). Without a scene it plays the whole game from the logo scene and follows every
-// scene change; given a day scene it plays that day and starts it again after each result. Every action is a
-// play-script line, so a failing run writes the script that reproduces it.
+// (input blocked for more than 30 s of game time with nothing of the scene still running; nothing a finger can
+// reach for 30 s with nothing running, or for 120 s at all). Without a scene it plays the whole game from the logo
+// scene and follows every scene change; given a day scene it plays that day and starts it again after each result.
+// Every action is a play-script line, so a failing run writes the script that reproduces it.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -39,10 +39,10 @@ public:
     const std::map<std::string, int>& visits() const { return visits_; }
 
 private:
-    bool act();                             // one random action and a short wait
-    bool perform(const std::string& line);  // a script line, run and written down
-    std::string restart() const;            // the line that starts the day again
-    bool stuck(bool nothingToPress);
+    bool act();                              // one random action and a short wait
+    bool perform(const std::string& line);   // a script line, run and written down
+    std::string restart() const;             // the line that starts the day again
+    std::string stuck(bool nothingToPress);  // why the scene is a dead end, or nothing
     void noteScene();
     void noteResult(const std::string& result);
     std::string fail(const std::string& why);
@@ -55,9 +55,14 @@ private:
     std::vector<std::string> script_;
     std::vector<std::string> errors_;
     std::map<std::string, int> visits_;
+    std::map<std::string, double> secondsIn_;
+    double sceneSince_ = 0;
     std::map<std::string, int> lines_;  // log lines, digits folded, for the summary
+    std::map<int, int> daysWithoutScene_;
+    bool backToMenu_ = false;
     std::string scene_;
-    double blockedSince_ = -1, idleSince_ = -1;
+    double blockedSince_ = -1, idleSince_ = -1, busySince_ = -1;
+    std::string softLock_;
     double lastRestart_ = 0;
 };
 

@@ -1,5 +1,7 @@
 // The recorder against the runner, headless: what a player does with the pointer comes out as a play script that,
 // replayed on a fresh engine, does the same things to the scene.
+#include "app/recorder.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/recorder.h"
 #include "app/runner.h"
 #include "app/scene_points.h"
 #include "engine/core/log.h"
@@ -120,10 +121,10 @@ TEST_F(RecorderTest, AReplayDoesWhatThePlayerDid) {
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string text = ss.str();
-    for (const char* line : {"load runner_test\n", "tapui Open\n", "tapui Cover\n", "tap OBJCat\n", "tapat 5.000 -8.000\n",
-                             "slide Volume 0.800\n", "drag Imageitem06Jiandao OBJdashu\n",
-                             "dragto Imageitem06Jiandao 3.000 -2.000\n", "tap Blob\n",
-                             "expect scene runner_test\nexpect results clear 12\n"})
+    for (const char* line :
+         {"load runner_test\n", "tapui Open\n", "tapui Cover\n", "tap OBJCat\n", "tapat 5.000 -8.000\n",
+          "slide Volume 0.800\n", "drag Imageitem06Jiandao OBJdashu\n", "dragto Imageitem06Jiandao 3.000 -2.000\n",
+          "tap Blob\n", "expect scene runner_test\nexpect results clear 12\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " is not in:\n" << text;
     EXPECT_EQ(text.find("tapui Title"), std::string::npos) << text;
 

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "app/runner.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/game_glue.h"
-#include "app/runner.h"
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -82,7 +82,7 @@ TEST_F(RunnerTest, AFailingExpectationExitsOneAndNamesItsLine) {
 // Every command that is not a plain tap, passing and failing. A failure names its line and what was found.
 struct Case {
     const char* name;
-    const char* script;  // after "load runner_test" on line 1
+    const char* script;   // after "load runner_test" on line 1
     const char* failure;  // empty: the script passes
 };
 class RunnerCommands : public RunnerTest, public ::testing::WithParamInterface<Case> {};
@@ -105,12 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TapAtTheFloor", "tapat 6 6\nexpect log press at 6.0,6.0\nexpect nolog tapped\n", ""},
         Case{"TapAtOffTheScreen", "tapat 40 0\n", "test.txt:2: failed: tapat 40 0\n  found: the point"},
         // The reference screen: its centre is the camera's, its corner the view's corner.
-        Case{"TapScreen", "tapscreen 360 640\nexpect log press at 0.0,0.0\ntapscreen 0 0\nexpect log press at -7.2,-12.8\n",
-             ""},
+        Case{"TapScreen",
+             "tapscreen 360 640\nexpect log press at 0.0,0.0\ntapscreen 0 0\nexpect log press at -7.2,-12.8\n", ""},
         Case{"ClipPlays", "expect clip Blob idle\ntap Blob\nexpect clip Blob roll\n", ""},
-        Case{"ClipOther", "expect clip Blob roll\n", "test.txt:2: failed: expect clip Blob roll\n  found: clip \"idle\" at Blob"},
+        Case{"ClipOther", "expect clip Blob roll\n",
+             "test.txt:2: failed: expect clip Blob roll\n  found: clip \"idle\" at Blob"},
         Case{"ClipNoAnimator", "expect clip OBJCat idle\n", "found: no sprite animator at \"OBJCat\""},
-        Case{"Position", "expect position OBJCat 2 3\ntap Blob\nexpect position Blob -2 3\nexpect position Blob -2.05 3.05 0.1\n",
+        Case{"Position",
+             "expect position OBJCat 2 3\ntap Blob\nexpect position Blob -2 3\nexpect position Blob -2.05 3.05 0.1\n",
              ""},
         Case{"PositionElsewhere", "expect position OBJCat 0 0\n",
              "test.txt:2: failed: expect position OBJCat 0 0\n  found: position (2.000, 3.000) at OBJCat"},
@@ -118,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Sound", "tap Blob\nexpect sound effectBomb\n", ""},
         Case{"SoundNone", "expect sound effectBomb\n",
              "test.txt:2: failed: expect sound effectBomb\n  found: sounds since the last expectation: none"},
-        Case{"SoundByItsWholeName", "tap Blob\nexpect sound effectBo\n", "found: sounds since the last expectation: effectBomb"},
+        Case{"SoundByItsWholeName", "tap Blob\nexpect sound effectBo\n",
+             "found: sounds since the last expectation: effectBomb"},
         Case{"SoundOnlySinceTheLastExpectation", "tap Blob\nexpect scene runner_test\nexpect sound effectBomb\n",
              "test.txt:4: failed"},
         Case{"NoLog", "expect nolog tapped\n", ""},
@@ -135,9 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ResultsADoubleClear", "tap Blob\ntap Blob\nexpect results clear 12\n",
              "test.txt:4: failed: expect results clear 12\n  found: results clear 12, clear 12"},
         Case{"ResultsForgetTheSceneBefore", "tap Blob\nload runner_test\nexpect results none\n", ""},
-        Case{"Slide", "slide Volume 0.8\nexpect log slider 0.80\nslide Main Camera/Canvas/Volume 0\nexpect log slider 0.00\n",
+        Case{"Slide",
+             "slide Volume 0.8\nexpect log slider 0.80\nslide Main Camera/Canvas/Volume 0\nexpect log slider 0.00\n",
              ""},
-        Case{"SlideNoSlider", "slide Title 0.5\n", "test.txt:2: failed: slide Title 0.5\n  found: \"Title\" is not a slider"},
+        Case{"SlideNoSlider", "slide Title 0.5\n",
+             "test.txt:2: failed: slide Title 0.5\n  found: \"Title\" is not a slider"},
         Case{"LoadMissing", "load NoSuchScene\n", "found: the scene \"NoSuchScene\" did not load"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -160,38 +165,33 @@ TEST_P(RunnerErrors, ReportTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, RunnerErrors,
-    ::testing::Values(BadLine{"jump OBJCat\n", "line 2: unknown command"},
-                      BadLine{"wait soon\n", "line 2: not a time in seconds"},
-                      BadLine{"pan up\n", "line 2: pan left or pan right"},
-                      BadLine{"expect result maybe\n", "line 2: malformed expectation"},
-                      BadLine{"drag Imageitem06Jiandao\n", "line 2: wrong number of words"},
-                      BadLine{"tap NoSuchThing\n", "test.txt:2: failed: tap NoSuchThing"},
-                      BadLine{"tap FarAway\n", "off the screen"},
-                      BadLine{"drag Imageitem99Nothing OBJCat\n", "no item \"Imageitem99Nothing\" in the inventory bar"},
-                      BadLine{"dragto Imageitem 0 1e39\n", "line 2: not a world point: dragto Imageitem 0 1e39"},
-                      BadLine{"wait 1\nwait 1e-400\n", "line 3: not a time in seconds: wait 1e-400"},
-                      BadLine{"dragto Imageitem 1e-50 0\n", "line 2: not a world point"},
-                      BadLine{"wait inf\n", "line 2: not a time in seconds"},
-                      BadLine{"wait -1\n", "line 2: not a time in seconds"},
-                      BadLine{"tapat nan 0\n", "line 2: not a world point"},
-                      BadLine{"tapat 0x10 0\n", "line 2: not a world point"},
-                      BadLine{"tapat 1001 0\n", "line 2: not a world point"},
-                      BadLine{"tapscreen 721 0\n", "line 2: not a point of the 720 x 1280 screen"},
-                      BadLine{"day 40\n", "line 2: no scene for day 40 (scenes/Day40.json)"},
-                      BadLine{"day 0x10\n", "line 2: not a day number 0..40"},
-                      BadLine{"day 41\n", "line 2: not a day number 0..40"},
-                      BadLine{"day 1.0\n", "line 2: not a day number 0..40"},
-                      BadLine{"day -1\n", "line 2: not a day number 0..40"},
-                      BadLine{"slide Volume 1.5\n", "line 2: not a slider position 0..1"},
-                      BadLine{"set pref TiLiNum\n", "line 2: wrong number of words"},
-                      BadLine{"set prefs TiLiNum 3\n", "line 2: set pref KEY VALUE"},
-                      BadLine{"expect results clear\n", "line 2: malformed expectation"},
-                      BadLine{"expect results lose 2 x\n", "line 2: malformed expectation"},
-                      BadLine{"expect result clear 1e1\n", "line 2: malformed expectation"},
-                      BadLine{"expect position OBJCat 1\n", "line 2: malformed expectation"},
-                      BadLine{"expect position OBJCat 1 2e3\n", "line 2: malformed expectation"},
-                      BadLine{"expect clip Blob\n", "line 2: malformed expectation"},
-                      BadLine{"expect smell roses\n", "line 2: unknown expectation"}));
+    ::testing::Values(
+        BadLine{"jump OBJCat\n", "line 2: unknown command"}, BadLine{"wait soon\n", "line 2: not a time in seconds"},
+        BadLine{"pan up\n", "line 2: pan left or pan right"},
+        BadLine{"expect result maybe\n", "line 2: malformed expectation"},
+        BadLine{"drag Imageitem06Jiandao\n", "line 2: wrong number of words"},
+        BadLine{"tap NoSuchThing\n", "test.txt:2: failed: tap NoSuchThing"}, BadLine{"tap FarAway\n", "off the screen"},
+        BadLine{"drag Imageitem99Nothing OBJCat\n", "no item \"Imageitem99Nothing\" in the inventory bar"},
+        BadLine{"dragto Imageitem 0 1e39\n", "line 2: not a world point: dragto Imageitem 0 1e39"},
+        BadLine{"wait 1\nwait 1e-400\n", "line 3: not a time in seconds: wait 1e-400"},
+        BadLine{"dragto Imageitem 1e-50 0\n", "line 2: not a world point"},
+        BadLine{"wait inf\n", "line 2: not a time in seconds"}, BadLine{"wait -1\n", "line 2: not a time in seconds"},
+        BadLine{"tapat nan 0\n", "line 2: not a world point"}, BadLine{"tapat 0x10 0\n", "line 2: not a world point"},
+        BadLine{"tapat 1001 0\n", "line 2: not a world point"},
+        BadLine{"tapscreen 721 0\n", "line 2: not a point of the 720 x 1280 screen"},
+        BadLine{"day 40\n", "line 2: no scene for day 40 (scenes/Day40.json)"},
+        BadLine{"day 0x10\n", "line 2: not a day number 0..40"}, BadLine{"day 41\n", "line 2: not a day number 0..40"},
+        BadLine{"day 1.0\n", "line 2: not a day number 0..40"}, BadLine{"day -1\n", "line 2: not a day number 0..40"},
+        BadLine{"slide Volume 1.5\n", "line 2: not a slider position 0..1"},
+        BadLine{"set pref TiLiNum\n", "line 2: wrong number of words"},
+        BadLine{"set prefs TiLiNum 3\n", "line 2: set pref KEY VALUE"},
+        BadLine{"expect results clear\n", "line 2: malformed expectation"},
+        BadLine{"expect results lose 2 x\n", "line 2: malformed expectation"},
+        BadLine{"expect result clear 1e1\n", "line 2: malformed expectation"},
+        BadLine{"expect position OBJCat 1\n", "line 2: malformed expectation"},
+        BadLine{"expect position OBJCat 1 2e3\n", "line 2: malformed expectation"},
+        BadLine{"expect clip Blob\n", "line 2: malformed expectation"},
+        BadLine{"expect smell roses\n", "line 2: unknown expectation"}));
 
 // `set pref` waits for the next load, then writes an integer, or a string when quoted or not a number.
 TEST_F(RunnerTest, SetPrefWritesBeforeTheNextLoad) {
@@ -244,15 +244,15 @@ TEST_P(GameScripts, PassOrNameTheLineAndWhatWasFound) {
 }
 
 #define DAY1_WON "day 1\nwait 1\npan right\nwait 0.6\ntap OBJCat\nwait 4.5\n"
-#define DAY2_OPEN                                                                                                \
-    "expect pref k_ld "                                                                                          \
-    "[{\"k_lel\":\"1\",\"v_ste\":\"p\"},{\"k_lel\":\"2\",\"v_ste\":\"p\"},{\"k_lel\":\"3\",\"v_ste\":\"np\"}," \
-    "{\"k_lel\":\"4\",\"v_ste\":\"np\"},{\"k_lel\":\"5\",\"v_ste\":\"np\"},{\"k_lel\":\"6\",\"v_ste\":\"np\"}," \
-    "{\"k_lel\":\"7\",\"v_ste\":\"np\"},{\"k_lel\":\"8\",\"v_ste\":\"np\"},{\"k_lel\":\"9\",\"v_ste\":\"np\"}," \
+#define DAY2_OPEN                                                                                                  \
+    "expect pref k_ld "                                                                                            \
+    "[{\"k_lel\":\"1\",\"v_ste\":\"p\"},{\"k_lel\":\"2\",\"v_ste\":\"p\"},{\"k_lel\":\"3\",\"v_ste\":\"np\"},"     \
+    "{\"k_lel\":\"4\",\"v_ste\":\"np\"},{\"k_lel\":\"5\",\"v_ste\":\"np\"},{\"k_lel\":\"6\",\"v_ste\":\"np\"},"    \
+    "{\"k_lel\":\"7\",\"v_ste\":\"np\"},{\"k_lel\":\"8\",\"v_ste\":\"np\"},{\"k_lel\":\"9\",\"v_ste\":\"np\"},"    \
     "{\"k_lel\":\"10\",\"v_ste\":\"np\"},{\"k_lel\":\"11\",\"v_ste\":\"np\"},{\"k_lel\":\"12\",\"v_ste\":\"np\"}," \
     "{\"k_lel\":\"13\",\"v_ste\":\"np\"},{\"k_lel\":\"14\",\"v_ste\":\"np\"},{\"k_lel\":\"15\",\"v_ste\":\"np\"}," \
     "{\"k_lel\":\"16\",\"v_ste\":\"np\"},{\"k_lel\":\"17\",\"v_ste\":\"np\"},{\"k_lel\":\"18\",\"v_ste\":\"np\"}," \
-    "{\"k_lel\":\"19\",\"v_ste\":\"np\"},{\"k_lel\":\"20\",\"v_ste\":\"np\"},{\"k_lel\":\"21\",\"v_ste\":\"p\"}," \
+    "{\"k_lel\":\"19\",\"v_ste\":\"np\"},{\"k_lel\":\"20\",\"v_ste\":\"np\"},{\"k_lel\":\"21\",\"v_ste\":\"p\"},"  \
     "{\"k_lel\":\"22\",\"v_ste\":\"np\"},{\"k_lel\":\"23\",\"v_ste\":\"np\"},{\"k_lel\":\"24\",\"v_ste\":\"np\"}," \
     "{\"k_lel\":\"25\",\"v_ste\":\"np\"},{\"k_lel\":\"26\",\"v_ste\":\"np\"},{\"k_lel\":\"27\",\"v_ste\":\"np\"}," \
     "{\"k_lel\":\"28\",\"v_ste\":\"np\"},{\"k_lel\":\"29\",\"v_ste\":\"np\"},{\"k_lel\":\"30\",\"v_ste\":\"np\"}," \
@@ -266,8 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // After the logo scene the persistent GameManager is the one that counts: `day 1` must set its day.
         Case{"DayAfterTheLogoScene",
-             "load 00_LogoScene\nwait 0.5\n" DAY1_WON "expect sound effectGameClear\nexpect results clear 1\n",
-             ""},
+             "load 00_LogoScene\nwait 0.5\n" DAY1_WON "expect sound effectGameClear\nexpect results clear 1\n", ""},
         Case{"DayAfterTheLogoSceneOpensTheNextDay", "load 00_LogoScene\nwait 0.5\n" DAY1_WON DAY2_OPEN, ""},
         Case{"DayWithoutTheLogoScene", DAY1_WON "expect results clear 1\nexpect nolog no day 0\n", ""},
         Case{"DayOfTheWrongNumber", "load 00_LogoScene\nwait 0.5\n" DAY1_WON "expect result clear 2\n",
@@ -276,12 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         Case{"AnEmptyBarOnDay2", "day 2\nwait 0.5\nexpect inventory\n", ""},
         // No stamina: the first day of chapter 2 asks for more instead of starting.
-        Case{"NoStamina",
-             "load 00_LogoScene\nwait 0.5\nset pref TiLiNum 0\nset pref m_ManHuaspine00 r\nload 01_MenuScene\nwait 1.1\n"
-             "tapui btnStart\nwait 1.1\ntapui btnChapter2\nwait 1.1\nexpect inactive AddTiLiYNLayer\n"
-             "tapui LevelBtn21\nwait 0.5\nexpect scene 01_MenuScene\nexpect active AddTiLiYNLayer\n"
-             "expect pref TiLiNum 0\n",
-             ""}),
+        Case{
+            "NoStamina",
+            "load 00_LogoScene\nwait 0.5\nset pref TiLiNum 0\nset pref m_ManHuaspine00 r\nload 01_MenuScene\nwait 1.1\n"
+            "tapui btnStart\nwait 1.1\ntapui btnChapter2\nwait 1.1\nexpect inactive AddTiLiYNLayer\n"
+            "tapui LevelBtn21\nwait 0.5\nexpect scene 01_MenuScene\nexpect active AddTiLiYNLayer\n"
+            "expect pref TiLiNum 0\n",
+            ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameRunnerTest, ADayWithoutASceneIsALineError) {

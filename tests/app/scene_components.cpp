@@ -93,7 +93,9 @@ public:
         });
     }
 };
-ENG_REGISTER(ClickLogger, Component, t) { t.field("toggles", &ClickLogger::toggles); }
+ENG_REGISTER(ClickLogger, Component, t) {
+    t.field("toggles", &ClickLogger::toggles);
+}
 
 // Logs where a drag from the bar ends, in world units.
 class DragCounter : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {

@@ -217,11 +217,11 @@ TEST(RecorderWindow, ARecordingReplaysHeadlessAndAnEditedOneDoesNot) {
     const std::string text = readFile(rec);
 
     // What the player did, as a person would write it.
-    for (const char* line : {"load 00_LogoScene\n", "expect scene 00_TheHelpSceneSpine\ntapui btnSkip\n",
-                             "tapui btnSetting\n", "slide MusicSlider 0.3", "tapui btnBack\n", "tapui btnStart\n",
-                             "tapui btnChapter1\n", "tapui LevelBtn02\n", "expect scene Day02\n",
-                             "tap Imageitem06Jiandao\n", "pan right\n", "drag Imageitem06Jiandao OBJdashu\n",
-                             "expect scene Day02\nexpect results lose 2 1\n"})
+    for (const char* line :
+         {"load 00_LogoScene\n", "expect scene 00_TheHelpSceneSpine\ntapui btnSkip\n", "tapui btnSetting\n",
+          "slide MusicSlider 0.3", "tapui btnBack\n", "tapui btnStart\n", "tapui btnChapter1\n", "tapui LevelBtn02\n",
+          "expect scene Day02\n", "tap Imageitem06Jiandao\n", "pan right\n", "drag Imageitem06Jiandao OBJdashu\n",
+          "expect scene Day02\nexpect results lose 2 1\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " is not in:\n" << text;
     EXPECT_NE(text.find("set pref k_ld [{\"k_lel\":\"1\",\"v_ste\":\"p\"},{\"k_lel\":\"2\",\"v_ste\":\"p\"}"),
               std::string::npos)
@@ -229,8 +229,8 @@ TEST(RecorderWindow, ARecordingReplaysHeadlessAndAnEditedOneDoesNot) {
 
     // Replayed headless on an empty save folder (the recording brings the save it began with): the same scene and
     // results.
-    EXPECT_EQ(run(headless(rec, dir / "save-replay", dir / "replay.log")), 0)
-        << text << "\n" << readFile(dir / "replay.log");
+    EXPECT_EQ(run(headless(rec, dir / "save-replay", dir / "replay.log")), 0) << text << "\n"
+                                                                              << readFile(dir / "replay.log");
     const std::vector<std::string> played = events(readFile(rec.string() + ".log"));
     EXPECT_EQ(events(readFile(dir / "replay.log")), played);
     EXPECT_NE(std::find(played.begin(), played.end(), "volume 0.30"), played.end());
@@ -247,7 +247,8 @@ TEST(RecorderWindow, ARecordingReplaysHeadlessAndAnEditedOneDoesNot) {
         std::ofstream(dir / "edited.txt") << edited;
         fs::remove_all(dir / "save-edited");
         EXPECT_EQ(run(headless(dir / "edited.txt", dir / "save-edited", dir / "edited.log") + " >/dev/null"), 1)
-            << "edited: " << from << "\n" << edited;
+            << "edited: " << from << "\n"
+            << edited;
     }
     fs::remove_all(dir);
 }
