@@ -48,11 +48,13 @@ fuzz:
 	    corpus/$$t ../tests/fuzz/corpus/$$t) || exit 1; \
 	done
 
-# The monkey on every day scene for MONKEY_SECONDS of game time each (default an hour), MONKEY_SEEDS seeds.
+# The monkey on the whole game from the logo scene for MONKEY_SECONDS of game time (default an hour), per seed in
+# MONKEY_SEEDS; a failing run leaves its play script in $(BUILD)/monkey-game-SEED.txt.
 MONKEY_SECONDS ?= 3600
 MONKEY_SEEDS ?= 1 2 3
 monkey: build
-	@for s in $(MONKEY_SEEDS); do ./$(BUILD)/app/catdays --monkey $(MONKEY_SECONDS) --seed $$s --log $(BUILD)/monkey-$$s.log || exit 1; done
+	@for s in $(MONKEY_SEEDS); do ./$(BUILD)/app/catdays --monkey $(MONKEY_SECONDS) --seed $$s --log $(BUILD)/monkey-$$s.log \
+	  --reproduce $(BUILD)/monkey-game-$$s.txt || exit 1; done
 
 clean:
 	rm -rf build build-san build-bench build-fuzz
