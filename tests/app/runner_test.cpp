@@ -152,7 +152,9 @@ struct BadLine {
     const char* script;
     const char* error;
 };
-void PrintTo(const BadLine& b, std::ostream* os) { *os << b.error; }
+void PrintTo(const BadLine& b, std::ostream* os) {
+    *os << b.error;
+}
 class RunnerErrors : public RunnerTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(RunnerErrors, ReportTheLine) {
@@ -274,14 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DayAfterAnotherDay", "load 00_LogoScene\nwait 0.5\nday 2\nwait 0.2\n" DAY1_WON "expect results clear 1\n",
              ""},
         Case{"AnEmptyBarOnDay2", "day 2\nwait 0.5\nexpect inventory\n", ""},
-        // No stamina: the first day of chapter 2 asks for more instead of starting.
-        Case{
-            "NoStamina",
-            "load 00_LogoScene\nwait 0.5\nset pref TiLiNum 0\nset pref m_ManHuaspine00 r\nload 01_MenuScene\nwait 1.1\n"
-            "tapui btnStart\nwait 1.1\ntapui btnChapter2\nwait 1.1\nexpect inactive AddTiLiYNLayer\n"
-            "tapui LevelBtn21\nwait 0.5\nexpect scene 01_MenuScene\nexpect active AddTiLiYNLayer\n"
-            "expect pref TiLiNum 0\n",
-            ""}),
+        // No stamina: day 1 (the cursor moved onto it by the first tap) asks for more instead of starting.
+        Case{"NoStamina",
+             "load 00_LogoScene\nwait 0.5\nset pref TiLiNum 0\nset pref m_ManHuaspine00 r\nload 01_MenuScene\n"
+             "wait 1.1\ntapui btnStart\nwait 1.1\ntapui btnChapter1\nwait 1.1\ntapui LevelBtn01\n"
+             "expect inactive AddTiLiYNLayer\ntapui LevelBtn01\nwait 0.5\nexpect scene 01_MenuScene\n"
+             "expect active AddTiLiYNLayer\nexpect pref TiLiNum 0\n",
+             ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameRunnerTest, ADayWithoutASceneIsALineError) {
