@@ -167,18 +167,18 @@ std::string Monkey::stuck(bool nothingToPress) {
     const bool busy =
         engine_.tweens.activeInScene() > 0 || engine_.timers.pendingInScene() > 0 || engine_.world.sceneLoadPending();
     if (!nothingToPress) {
-        idleSince_ = busySince_ = -1;
+        idleSince_ = nothingToPressSince_ = -1;
         return {};
     }
     const double now = Time::time();
-    if (busySince_ < 0) busySince_ = now;
+    if (nothingToPressSince_ < 0) nothingToPressSince_ = now;
     if (busy)
         idleSince_ = -1;
     else if (idleSince_ < 0)
         idleSince_ = now;
     if (idleSince_ >= 0 && now - idleSince_ > kSoftLock)
         return "soft-lock: nothing to press and nothing running for 30 s";
-    if (now - busySince_ > kDeadEnd) return "soft-lock: nothing to press for 120 s";
+    if (now - nothingToPressSince_ > kDeadEnd) return "soft-lock: nothing to press for 120 s";
     return {};
 }
 

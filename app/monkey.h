@@ -61,7 +61,7 @@ private:
     std::map<int, int> daysWithoutScene_;
     bool backToMenu_ = false;
     std::string scene_;
-    double blockedSince_ = -1, idleSince_ = -1, busySince_ = -1;
+    double blockedSince_ = -1, idleSince_ = -1, nothingToPressSince_ = -1;
     std::string softLock_;
     double lastRestart_ = 0;
 };
