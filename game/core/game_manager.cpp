@@ -30,12 +30,16 @@ void GameManager::startPaidFor() {
     startPaid_ = true;
 }
 
-// A day that cannot be loaded leaves the player on the day card; the way out is the level selection, with the
+// A day that cannot be loaded would leave the player on the day card; the way out is the level selection, with the
 // stamina the start took given back.
 void GameManager::sceneLoadFailed(const std::string& scene) {
     if (std::find(m_list_sSceneName.begin(), m_list_sSceneName.end(), scene) == m_list_sSceneName.end()) return;
-    eng::log("day " + std::to_string(m_selectedLevel) + " cannot be played: its scene " + scene +
-             " did not load; back to the level selection");
+    backToLevelSelection("day " + std::to_string(m_selectedLevel) + " cannot be played: its scene " + scene +
+                         " did not load");
+}
+
+void GameManager::backToLevelSelection(const std::string& why) {
+    eng::log(why + "; back to the level selection");
     if (startPaid_ && DataManager::instance) DataManager::instance->setTiLi(5);
     startPaid_ = false;
     m_sceneType = SceneType::scenetype02;

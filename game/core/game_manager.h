@@ -47,6 +47,8 @@ public:
     // back. The day's shell clears the mark when the day starts.
     void startPaidFor();
     void dayStarted() { startPaid_ = false; }
+    // The way out of a day card that has no day to open: the level selection, with a paid start given back.
+    void backToLevelSelection(const std::string& why);
 
     // The first T on go or, going upwards, on its nearest ancestor that has one.
     template <class T>

@@ -23,9 +23,14 @@ void imgMengbanController::start() {
     eng::tw::delayedCall(
         kShowTime,
         [] {
-            // Only the number is looked at: the day's state is not.
+            // Only the number is looked at: the day's state is not. A replay from the ending day comes here with day
+            // 0, which no day card can open.
             GameManager* gm = GameManager::instance.get();
-            if (gm && gm->m_selectedLevel <= 40) gm->LoadSceneWithNum(gm->m_selectedLevel);
+            if (!gm) return;
+            if (gm->m_selectedLevel < 1)
+                gm->backToLevelSelection("the day card has no day " + std::to_string(gm->m_selectedLevel));
+            else if (gm->m_selectedLevel <= 40)
+                gm->LoadSceneWithNum(gm->m_selectedLevel);
         },
         gameObject());
 }
