@@ -2,6 +2,8 @@
 // gallery's refusal of a comic not yet played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/level/tips_layers.h"
 #include "game/menus/comic_scene_controllers.h"
 #include "tests/game/menus/menus_fixture.h"
@@ -42,9 +44,9 @@ TEST_P(ComicRoutingTest, RoutesByWhereThePlayerCameFrom) {
     }
     ASSERT_EQ(loads, std::vector<std::string>{r.to});
     EXPECT_EQ(gm().m_sceneType, r.menuOpensOn);
-    // Nothing of the comic fires later: its timer died with the skip or the scene.
+    // Nothing of the comic fires later: its timer died with the skip or the scene (the scene it went to may go on).
     advance(length + 1);
-    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), r.to), 1);
 }
 
 constexpr const char* kChapterComic = "00_OpenSceneSpine01";  // SpineSceneController
