@@ -24,8 +24,10 @@ public:
         World& w = World::current();
         Camera* cam = Camera::main();
         Canvas* canvas = nullptr;
+        // The scene's own canvas: a persistent one (the loading canvas, after another scene) would keep the labels
+        // for the rest of the run.
         w.forEachObject([&](GameObject* g) {
-            if (!canvas) canvas = g->getComponent<Canvas>();
+            if (!canvas && !g->persistent()) canvas = g->getComponent<Canvas>();
         });
         if (!cam || !canvas) return;
         // The peers place things in a 450 × 800 window, y downwards; the world's view is 25.6 units high.

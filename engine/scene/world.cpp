@@ -62,7 +62,7 @@ void World::destroy(GameObject* go, float delay) {
         return;
     }
     go->destroyPending_ = true;
-    hasDead_ = true;
+    hasPending_ = true;
 }
 
 void World::destroyImmediate(GameObject* go) {
@@ -195,14 +195,7 @@ void World::endOfFrame(double now) {
         }
         for (GameObject* g : due) destroy(g);
     }
-    if (hasDead_) {
-        // Pending destroys: roots of pending subtrees take their children with them.
-        std::vector<GameObject*> pending;
-        for (auto& o : objects_)
-            if (o->alive() && o->destroyPending_) pending.push_back(o.get());
-        for (GameObject* g : pending)
-            if (g->alive()) killObject(g);
-    }
+    killPending();
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
@@ -235,7 +228,25 @@ void World::loadSceneNow(const std::string& name) {
         return;
     }
     activeScene_ = name;
+    // What the new scene destroyed as it woke (a second copy of a persistent manager) dies with the load, not at
+    // some later frame: marked persistent meanwhile, it would otherwise outlive every unload, unseen by find()
+    // and still updated.
+    killPending();
     if (onSceneLoaded) onSceneLoaded(name);
+}
+
+void World::killPending() {
+    // An onDestroy may destroy further objects; they go in the same pass. The bound keeps a component that
+    // destroys something new in every onDestroy from holding the frame: the rest waits for the next one.
+    for (int round = 0; hasPending_ && round < 64; ++round) {
+        hasPending_ = false;
+        std::vector<GameObject*> pending;
+        for (auto& o : objects_)
+            if (o->alive() && o->destroyPending_) pending.push_back(o.get());
+        // Roots of pending subtrees take their children with them.
+        for (GameObject* g : pending)
+            if (g->alive()) killObject(g);
+    }
 }
 
 void World::unloadScene() {
@@ -272,6 +283,7 @@ void World::destroyAll() {
     objects_.clear();
     delayed_.clear();
     hasDead_ = false;
+    hasPending_ = false;
 }
 
 }  // namespace eng

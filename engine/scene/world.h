@@ -71,12 +71,14 @@ private:
     void detachRoot(Transform* t);
     void attachRoot(Transform* t, int index = -1);
     void killObject(GameObject* go);
+    void killPending();  // every object whose destroy is due
     GameObject* findIn(const std::vector<Transform*>& list, std::string_view path, bool activeOnly) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<GameObject*> delayed_;
-    bool hasDead_ = false;
+    bool hasDead_ = false;     // killed objects wait to be released
+    bool hasPending_ = false;  // destroyed objects wait to be killed
     std::string activeScene_;
     std::string pendingScene_;
     int sceneId_ = 1;

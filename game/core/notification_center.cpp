@@ -27,8 +27,24 @@ void NotificationCenter::AddObserver(eng::Component* observer, const std::string
     }
     auto& list = notifications[name];
     // Compared as live objects: a dead entry never stands for a new component that happens to reuse its memory.
-    if (std::none_of(list.begin(), list.end(), [&](const auto& o) { return o.get() == observer; }))
+    if (std::none_of(list.begin(), list.end(), [&](const auto& o) { return o.get() == observer; })) {
         list.emplace_back(observer);
+        sweepIfDue();
+    }
+}
+
+void NotificationCenter::sweepIfDue() {
+    // Scenes register afresh each time they load and seldom remove their entries; names that are never posted
+    // again would keep every dead entry for the rest of the run. Sweeping once the registrations since the last
+    // sweep outnumber what it kept bounds the table by twice its live size, at a constant cost per registration.
+    // Lists stay even when emptied, as a post prunes them: only RemoveObserver takes a name out of the table.
+    if (++addsSinceSweep_ < std::max<std::size_t>(256, keptAtSweep_)) return;
+    keptAtSweep_ = 0;
+    for (auto& [name, list] : notifications) {
+        std::erase_if(list, [](const eng::Ref<eng::Component>& o) { return !o; });
+        keptAtSweep_ += list.size();
+    }
+    addsSinceSweep_ = 0;
 }
 
 void NotificationCenter::AddObserver(eng::Component* observer, const std::string& name, eng::Object*) {

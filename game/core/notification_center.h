@@ -26,6 +26,11 @@ public:
     void PostNotification(const Notification& aNotification);
 
     // For each name its observers in registration order. Entries of destroyed observers stay until the next post
-    // of that name prunes them.
+    // of that name prunes them, or until registrations have doubled the table since it was last swept.
     std::unordered_map<std::string, std::vector<eng::Ref<eng::Component>>> notifications;
+
+private:
+    void sweepIfDue();
+    std::size_t addsSinceSweep_ = 0;
+    std::size_t keptAtSweep_ = 0;
 };

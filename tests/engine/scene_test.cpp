@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,38 @@ public:
     void Ping(const std::string& arg) { g_events.push_back("other:ping " + arg); }
 };
 ENG_REGISTER(Other, Component, t) { t.handler("Ping", &Other::Ping); }
+
+// A manager of the kind every scene carries a copy of: the first becomes the instance and survives scene loads, a
+// later copy destroys its own object as it wakes.
+class Claimer : public Component {
+    ENG_COMPONENT(Claimer)
+public:
+    static inline Ref<Claimer> instance;
+    static inline std::vector<Ref<Claimer>> made;
+    static inline int copyUpdates = 0;
+    void awake() override {
+        made.emplace_back(this);
+        World& w = World::current();
+        if (!instance)
+            instance = this;
+        else if (instance.get() != this)
+            w.destroy(gameObject());
+        w.markPersistent(gameObject());
+    }
+    void update() override {
+        if (instance.get() != this) ++copyUpdates;
+    }
+};
+ENG_REGISTER(Claimer, Component, t) {}
+
+// Destroys another object from its own onDestroy.
+class TakesAlong : public Component {
+    ENG_COMPONENT(TakesAlong)
+public:
+    Ref<GameObject> other;
+    void onDestroy() override { World::current().destroy(other.get()); }
+};
+ENG_REGISTER(TakesAlong, Component, t) {}
 
 enum class Mood { calm = 0, angry = 2 };
 class Fields : public Component {
@@ -217,6 +250,48 @@ TEST_F(SceneTest, WeakReferencesReadEmptyAfterDestroyAndAfterASceneLoad) {
     EXPECT_TRUE(keep);  // persistent objects survive scene loads
     EXPECT_EQ(engine->world.find("Keeper"), keeper);
     EXPECT_EQ(engine->world.find("Bag"), nullptr);
+}
+
+TEST_F(SceneTest, AnObjectDestroyedWhileASceneLoadsDiesWithThatLoad) {
+    Claimer::instance = {};
+    Claimer::made.clear();
+    Claimer::copyUpdates = 0;
+    World& w = engine->world;
+    w.requestSceneLoad("claimer");
+    frames(2);
+    const std::size_t settled = w.objectCount();
+    Ref<GameObject> manager = w.find("Manager");
+    ASSERT_TRUE(manager);
+    g_events.clear();
+    for (int i = 0; i < 5; ++i) {
+        w.requestSceneLoad("claimer");  // as the game loads scenes: at the end of a frame
+        frames(2);
+        EXPECT_EQ(w.objectCount(), settled) << "after load " << i + 2;
+    }
+    EXPECT_EQ(w.find("Manager"), manager.get());
+    ASSERT_EQ(Claimer::made.size(), 6u);
+    for (std::size_t i = 1; i < Claimer::made.size(); ++i) EXPECT_FALSE(Claimer::made[i]) << "copy " << i;
+    EXPECT_EQ(Claimer::copyUpdates, 0);
+    // Each copy's child went with it; the first manager's helper lives on.
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "helper:destroy"), 5);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "helper:start"), 0);
+    Claimer::instance = {};
+}
+
+TEST_F(SceneTest, AnObjectDestroyedByAnotherOnesOnDestroyDiesTheSameFrame) {
+    World& w = engine->world;
+    GameObject* a = w.create("a");
+    GameObject* b = w.create("b");
+    b->addComponent<Recorder>()->tag = "b";
+    a->addComponent<TakesAlong>()->other = b;
+    Ref<GameObject> rb = b;
+    frames(1);
+    const std::size_t before = w.objectCount();
+    w.destroy(a);
+    frames(1);
+    EXPECT_FALSE(rb);
+    frames(2);
+    EXPECT_EQ(w.objectCount(), before - 2);
 }
 
 TEST_F(SceneTest, DelayedDestroyWaitsItsTime) {

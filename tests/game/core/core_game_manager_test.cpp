@@ -10,6 +10,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_interfaces.h"
+#include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
 #include "tests/game/core/core_fixture.h"
 
@@ -98,6 +99,31 @@ TEST_F(GameManagerTest, ASecondCopyRemovesItselfAndTheFirstKeepsItsState) {
     EXPECT_EQ(countObjects("GameManager"), 1);
     EXPECT_EQ(countObjects("DataManager"), 1);
     EXPECT_EQ(countObjects("SoundManager"), 1);
+}
+
+// Every scene carries its own copy of the managers; the copy must go with its load, or each load leaves a hidden,
+// still-updated set of managers behind, and the bus keeps the registrations of every scene ever loaded.
+TEST_F(GameManagerTest, ScenesLoadedAgainAndAgainLeaveNothingBehind) {
+    auto busEntries = [] {
+        std::size_t n = 0;
+        for (const auto& [name, list] : NotificationCenter::DefaultCenter()->notifications) n += list.size();
+        return n;
+    };
+    for (const char* scene : {"00_LogoScene", "01_MenuScene", "Day12"}) {
+        SCOPED_TRACE(scene);
+        engine->world.requestSceneLoad(scene);
+        frames(2);
+        const std::size_t entries = busEntries();
+        const std::size_t objects = engine->world.objectCount();
+        for (int i = 0; i < 40; ++i) {
+            engine->world.requestSceneLoad(scene);
+            frames(2);
+        }
+        EXPECT_EQ(engine->world.objectCount(), objects);
+        EXPECT_LE(busEntries(), 2 * entries + 256);
+        EXPECT_EQ(GameManager::instance.get(), gm);
+        EXPECT_EQ(countObjects("GameManager"), 1);
+    }
 }
 
 TEST_F(GameManagerTest, ClearRecordsTheDayGrantsStaminaSoundsAndOpensTheOverlay) {
