@@ -1,11 +1,11 @@
 // catdays: the game window, or headless runs for tests and automation.
-#include <chrono>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +20,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/io/assets.h"
+#include "engine/platform/sdl/picture_cache.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/platform/sdl/sdl_paths.h"
 #include "engine/runtime/engine.h"
@@ -222,6 +223,15 @@ int runHeadless(const Options& o) {
     return rc;
 }
 
+// Rasterised pictures are kept in CATDAYS_CACHE_DIR (empty: nowhere), else, for the window, in the user's cache
+// folder; headless runs keep none unless asked, so tests and tools leave the user's folder alone.
+void choosePictureCache(bool window) {
+    if (const char* dir = std::getenv("CATDAYS_CACHE_DIR"))
+        eng::PictureDiskCache::setFolder(dir);
+    else if (window)
+        eng::PictureDiskCache::setFolder(eng::PictureDiskCache::userFolder());
+}
+
 int runWindow(const Options& o, double mainMs) {
     eng::WindowOptions wo;
     wo.width = o.width;
@@ -288,5 +298,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::Random::seed(o.seed.value_or(static_cast<unsigned long long>(std::time(nullptr))));
+    choosePictureCache(!o.headless);
     return o.headless ? runHeadless(o) : runWindow(o, mainMs);
 }

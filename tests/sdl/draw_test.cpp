@@ -47,6 +47,15 @@ public:
         const Uint8* p = static_cast<const Uint8*>(s_->pixels) + (s_->h - 1 - y) * s_->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
+    bool same(const Picture& o) const {
+        if (!ok() || !o.ok() || w() != o.w() || h() != o.h()) return false;
+        for (int y = 0; y < h(); ++y)
+            if (std::memcmp(static_cast<const Uint8*>(s_->pixels) + y * s_->pitch,
+                            static_cast<const Uint8*>(o.s_->pixels) + y * o.s_->pitch,
+                            static_cast<std::size_t>(w()) * 4))
+                return false;
+        return true;
+    }
     // Pixels in a box that are dark (text) or close to a colour.
     int count(int x0, int y0, int x1, int y1, auto pred) const {
         int n = 0;
@@ -190,16 +199,29 @@ TEST(Drawing, WideWindowsArePillarBoxedToTheGamesAspect) {
 TEST(Drawing, RealWindowUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     if (SdlDrawer::findFont().empty()) GTEST_SKIP() << "no CJK font installed";
-    const std::string out = (std::filesystem::temp_directory_path() / "catdays-draw-window.png").string();
-    std::filesystem::remove(out);
-    // Leak checking stays off for this one process: the X, D-Bus and GL libraries under a real window keep
-    // allocations of their own until exit. The same drawing code runs with leak checking in the off-screen test.
-    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 CATDAYS_ASSETS='") + CATDAYS_TEST_ASSETS +
-                            "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' '" CATDAYS_BIN
-                            "' --scene draw_test --frames 10 --size 450x800 --renderer software --screenshot '" +
-                            out + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    checkFrame(Picture(out), 450, 800);
+    const auto tmp = std::filesystem::temp_directory_path();
+    const std::string cache = (tmp / "catdays-draw-window-cache").string();
+    std::filesystem::remove_all(cache);
+    // Twice: the pictures rasterised by the first run, the second reads from the disk cache (a folder of its own:
+    // never the user's), and shows the very same frame.
+    for (const char* run : {"cold", "warm"}) {
+        SCOPED_TRACE(run);
+        const std::string out = (tmp / (std::string("catdays-draw-window-") + run + ".png")).string();
+        std::filesystem::remove(out);
+        // Leak checking stays off for this one process: the X, D-Bus and GL libraries under a real window keep
+        // allocations of their own until exit. The same drawing code runs with leak checking in the off-screen test.
+        const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 CATDAYS_ASSETS='") + CATDAYS_TEST_ASSETS +
+                                "' CATDAYS_CACHE_DIR='" + cache +
+                                "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' '" CATDAYS_BIN
+                                "' --scene draw_test --frames 10 --size 450x800 --renderer software --screenshot '" +
+                                out + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        checkFrame(Picture(out), 450, 800);
+        ASSERT_FALSE(std::filesystem::is_empty(cache));
+    }
+    EXPECT_TRUE(Picture((tmp / "catdays-draw-window-cold.png").string())
+                    .same(Picture((tmp / "catdays-draw-window-warm.png").string())));
+    std::filesystem::remove_all(cache);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void loadTtf() {
              CATDAYS_BIND(l, TTF_, WasInit);
              CATDAYS_BIND(l, TTF_, Quit);
              CATDAYS_BIND(l, TTF_, OpenFont);
+             CATDAYS_BIND(l, TTF_, OpenFontRW);
              CATDAYS_BIND(l, TTF_, CloseFont);
              CATDAYS_BIND(l, TTF_, SetFontStyle);
              CATDAYS_BIND(l, TTF_, SetFontWrappedAlign);
@@ -143,6 +144,11 @@ struct Openers {
 const ImageLib* image() {
     loadImage();
     return result(gImage);
+}
+
+const ImageLib* loadedImage() {
+    loadImage();  // returns at once when it was opened, and waits for an opening under way
+    return gImage.ok ? &gImage.lib : nullptr;
 }
 
 const TtfLib* ttf() {

@@ -25,6 +25,7 @@ struct TtfLib {
     decltype(&TTF_WasInit) WasInit = nullptr;
     decltype(&TTF_Quit) Quit = nullptr;
     decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_OpenFontRW) OpenFontRW = nullptr;
     decltype(&TTF_CloseFont) CloseFont = nullptr;
     decltype(&TTF_SetFontStyle) SetFontStyle = nullptr;
     decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
@@ -53,6 +54,8 @@ struct MixerLib {
 // when the library cannot be opened or lacks a function: one log line says which, and the caller does without
 // (no pictures, no texts, or silence). Call these from the main thread.
 const ImageLib* image();
+// The picture library's table if it is open already, else null; silent, for any thread.
+const ImageLib* loadedImage();
 const TtfLib* ttf();
 const MixerLib* mixer();
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/sdl/media_libs.h"
+#include "engine/platform/sdl/raster_pool.h"
 
 namespace eng {
 namespace {
@@ -117,6 +118,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
 }
 
 SdlBackend::~SdlBackend() {
+    RasterPool::shared().drain();  // no worker may be in the picture library when it closes
     drawer_.reset();
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -292,6 +294,7 @@ void SdlBackend::openURL(const std::string& url) {
 }
 
 OffscreenBackend::~OffscreenBackend() {
+    RasterPool::shared().drain();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);

@@ -7,7 +7,9 @@
 
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/platform/sdl/mapped_file.h"
 #include "engine/platform/sdl/media_libs.h"
+#include "engine/platform/sdl/raster_pool.h"
 #include "engine/ui/graphics.h"
 
 namespace eng {
@@ -106,7 +108,14 @@ TTF_Font* SdlDrawer::font(int px, bool bold) {
     const int key = px * 2 + (bold ? 1 : 0);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const media::TtfLib* t = media::ttf();
-    TTF_Font* f = !t || fontPath_.empty() ? nullptr : t->OpenFont(fontPath_.c_str(), px);
+    TTF_Font* f = nullptr;
+    if (t && !fontPath_.empty()) {
+        // Every size and style opens the same bytes, mapped once.
+        if (!fontFile_) fontFile_ = std::make_unique<MappedFile>(fontPath_);
+        SDL_RWops* rw =
+            fontFile_->ok() ? SDL_RWFromConstMem(fontFile_->data(), static_cast<int>(fontFile_->size())) : nullptr;
+        f = rw ? t->OpenFontRW(rw, 1, px) : t->OpenFont(fontPath_.c_str(), px);
+    }
     if (t && !f && !fontLogged_) {
         fontLogged_ = true;
         log("font: no CJK-capable font found (set CATDAYS_FONT); texts are not drawn");
@@ -116,19 +125,80 @@ TTF_Font* SdlDrawer::font(int px, bool bold) {
     return f;
 }
 
-const SdlDrawer::Tex* SdlDrawer::pictureTexture(const Picture& p, int w, int h, bool grey) {
+void SdlDrawer::pictureKey(const Picture& p, int w, int h, bool grey) {
     key_.assign(p.path);
     key_ += '@';
     key_ += std::to_string(w);
     key_ += 'x';
     key_ += std::to_string(h);
     if (grey) key_ += 'g';
+}
+
+std::string SdlDrawer::poolId() const {
+    return key_ + (surface_ ? "#p" : "#s");
+}
+
+bool SdlDrawer::overBudget(const Picture& p, int requests) const {
+    if (requests < kRastersPerFrame) return false;
+    auto it = sizes_.find(&p);
+    return it != sizes_.end() && !it->second.empty();
+}
+
+namespace {
+// Whether a picture centred at (cx, cy) in renderer pixels, of this size turned any way, may touch the viewport.
+bool mayShow(float cx, float cy, const Vec2& size, const SDL_Rect& vp) {
+    const float r = std::sqrt(size.x * size.x + size.y * size.y) / 2 + 2;
+    return cx + r > static_cast<float>(vp.x) && cx - r < static_cast<float>(vp.x + vp.w) &&
+           cy + r > static_cast<float>(vp.y) && cy - r < static_cast<float>(vp.y + vp.h);
+}
+}  // namespace
+
+RasterRequest SdlDrawer::rasterRequest(const Picture& p, int w, int h, bool grey) const {
+    RasterRequest r;
+    r.file = Assets::path(p.path);
+    r.w = w, r.h = h;
+    r.grey = grey;
+    r.form = surface_ ? PixelForm::PremultipliedArgb : PixelForm::StraightRgba;
+    return r;
+}
+
+void SdlDrawer::requestPictures(const DrawList& list, SDL_Rect vp) {
+    RasterPool& pool = RasterPool::shared();
+    const media::ImageLib* lib = nullptr;
+    int requests = 0;
+    for (const DrawItem& d : list.items) {
+        if (d.kind != DrawItem::Kind::Picture) continue;
+        const int w = std::max(1, static_cast<int>(std::lround(d.size.x)));
+        const int h = std::max(1, static_cast<int>(std::lround(d.size.y)));
+        pictureKey(*d.picture, w, h, d.grey);
+        if (textures_.count(key_)) continue;
+        const std::string id = poolId();
+        const bool known = pool.requested(id);
+        // The same decisions as pictureTexture() takes for this frame, so that it finds what it waits for.
+        if (!known && overBudget(*d.picture, requests)) continue;
+        ++requests;
+        if (!lib && !(lib = media::image())) return;  // opened here, on the main thread, before a worker needs it
+        const float cx = static_cast<float>(vp.x) + d.center.x;
+        const float cy = static_cast<float>(vp.y) + static_cast<float>(vp.h) - d.center.y;
+        // Only a picture's first size goes to the disk: the steps of a scale tween would fill it with sizes that
+        // are seldom seen again.
+        auto it = sizes_.find(d.picture);
+        pool.request(id, rasterRequest(*d.picture, w, h, d.grey), mayShow(cx, cy, d.size, vp),
+                     it == sizes_.end() || it->second.empty());
+    }
+}
+
+const SdlDrawer::Tex* SdlDrawer::pictureTexture(const Picture& p, int w, int h, bool grey, bool onScreen) {
+    pictureKey(p, w, h, grey);
     if (auto it = textures_.find(key_); it != textures_.end()) {
         it->second.used = frame_;
         return &it->second;
     }
     auto& known = sizes_[&p];
-    if (rastersThisFrame_ >= kRastersPerFrame && !known.empty()) {
+    RasterPool& pool = RasterPool::shared();
+    const std::string id = poolId();
+    const bool requested = pool.requested(id);
+    if (!requested && overBudget(p, rastersThisFrame_)) {
         // Over budget: the nearest size this picture already has, scaled.
         Tex* best = nullptr;
         for (const std::string& k : known) {
@@ -143,86 +213,40 @@ const SdlDrawer::Tex* SdlDrawer::pictureTexture(const Picture& p, int w, int h, 
     }
     ++rastersThisFrame_;
     const std::string key = key_;
-    Tex t = rasterise(p, w, h, grey);
+    if (!requested) pool.request(id, rasterRequest(p, w, h, grey), onScreen, known.empty());
+    std::unique_ptr<RasterPool::Result> res = onScreen ? pool.wait(id) : pool.take(id);
+    if (!res) return nullptr;  // still under way, and not on screen
+    for (const std::string& line : res->log) log(line);
+    Tex t{nullptr, w, h, SDL_Rect{0, 0, w, h}};
+    if (res->ok) t = makeTex(res->image, p);
     t.used = frame_;
     t.id = nextTexId_++;
     known.push_back(key);
     return &(textures_[key] = t);
 }
 
-SdlDrawer::Tex SdlDrawer::rasterise(const Picture& p, int w, int h, bool grey) {
-    Tex out{nullptr, w, h, SDL_Rect{0, 0, w, h}};
-    SDL_Texture* tex = nullptr;
-    const std::string file = Assets::path(p.path);
-    const media::ImageLib* img = media::image();
-    SDL_RWops* rw = img ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
-    SDL_Surface* s = nullptr;
-    if (rw) {
-        const bool svg = p.path.size() > 4 && p.path.compare(p.path.size() - 4, 4, ".svg") == 0;
-        s = svg ? img->LoadSizedSVG_RW(rw, w, h) : img->Load_RW(rw, 0);
-        SDL_RWclose(rw);
-    }
-    if (s) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+SdlDrawer::Tex SdlDrawer::makeTex(RasterImage& img, const Picture& p) {
+    Tex out{nullptr, img.w, img.h, img.part};
+    if (img.part.w <= 0 || img.part.h <= 0 || !img.pixels) return out;  // fully transparent: nothing to draw
+    if (surface_) {
+        // The image draws from the pixels it was given and lets go of them with itself.
+        auto* hold = new std::shared_ptr<std::uint32_t[]>(std::move(img.pixels));
+        out.img = pixman_image_create_bits(PIXMAN_a8r8g8b8, img.part.w, img.part.h, hold->get(), img.part.w * 4);
+        if (out.img) {
+            pixman_image_set_destroy_function(
+                out.img,
+                [](pixman_image_t*, void* data) { delete static_cast<std::shared_ptr<std::uint32_t[]>*>(data); }, hold);
+            pixman_image_set_filter(out.img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        } else {
+            delete hold;
+        }
+    } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.get(), img.part.w, img.part.h, 32,
+                                                                   img.part.w * 4, SDL_PIXELFORMAT_RGBA32)) {
+        out.tex = SDL_CreateTextureFromSurface(r_, s);
         SDL_FreeSurface(s);
-        if (rgba && grey) {
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < rgba->h; ++y) {
-                Uint8* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x) {
-                    Uint8* px = row + x * 4;
-                    const Uint8 l = static_cast<Uint8>((px[0] * 77 + px[1] * 150 + px[2] * 29) >> 8);
-                    px[0] = px[1] = px[2] = l;
-                }
-            }
-            SDL_UnlockSurface(rgba);
-        }
-        if (rgba) {
-            // Pictures carry wide transparent margins (room for a pose); blending them costs as much as drawing.
-            SDL_LockSurface(rgba);
-            int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
-            for (int y = 0; y < rgba->h; ++y) {
-                const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x)
-                    if (row[x * 4 + 3]) {
-                        x0 = std::min(x0, x), x1 = std::max(x1, x);
-                        y0 = std::min(y0, y), y1 = std::max(y1, y);
-                    }
-            }
-            SDL_UnlockSurface(rgba);
-            if (x1 >= x0 && y1 >= y0) {
-                out.part = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-                out.w = rgba->w;
-                out.h = rgba->h;
-                SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(
-                    0, out.part.w, out.part.h, 32, surface_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
-                if (cut) {
-                    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
-                    SDL_BlitSurface(rgba, &out.part, cut, nullptr);
-                    if (surface_) {
-                        out.img = pixman_image_create_bits(PIXMAN_a8r8g8b8, cut->w, cut->h, nullptr, 0);
-                        if (out.img &&
-                            SDL_PremultiplyAlpha(cut->w, cut->h, SDL_PIXELFORMAT_ARGB8888, cut->pixels, cut->pitch,
-                                                 SDL_PIXELFORMAT_ARGB8888, pixman_image_get_data(out.img),
-                                                 pixman_image_get_stride(out.img)) != 0) {
-                            pixman_image_unref(out.img);
-                            out.img = nullptr;
-                        }
-                        if (out.img) pixman_image_set_filter(out.img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-                    } else {
-                        tex = SDL_CreateTextureFromSurface(r_, cut);
-                    }
-                    SDL_FreeSurface(cut);
-                }
-            } else {
-                out.part = {0, 0, 0, 0};  // fully transparent: nothing to draw
-            }
-            SDL_FreeSurface(rgba);
-        }
+        if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
     }
-    if (!tex && !out.img && out.part.w > 0) log("picture could not be drawn: " + p.path + " (" + SDL_GetError() + ")");
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    out.tex = tex;
+    if (!out.ok()) log("picture could not be drawn: " + p.path + " (" + SDL_GetError() + ")");
     return out;
 }
 
@@ -355,7 +379,14 @@ void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
             case DrawItem::Kind::Picture: {
                 const int w = std::max(1, static_cast<int>(std::lround(d.size.x)));
                 const int h = std::max(1, static_cast<int>(std::lround(d.size.y)));
-                const Tex* tx = pictureTexture(*d.picture, w, h, d.grey);
+                const bool onScreen = mayShow(cx, cy, d.size, vp);
+                const Tex* tx = pictureTexture(*d.picture, w, h, d.grey, onScreen);
+                if (!tx && !onScreen) {
+                    // Not ready, and off screen: a stand-in in its place keeps the ops of later items where they
+                    // were, so that the picture's arrival changes nothing that shows.
+                    op.kind = Op::Kind::Copy;
+                    break;
+                }
                 if (!tx || !tx->ok()) continue;
                 op.tex = tx->tex;
                 op.img = tx->img;
@@ -441,6 +472,7 @@ void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
 }
 
 void SdlDrawer::execute(const Op& op) {
+    if (!op.tex && op.kind != Op::Kind::Fill) return;  // a picture not ready yet, off screen
     switch (op.kind) {
         case Op::Kind::Copy: {
             SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
@@ -601,7 +633,9 @@ const std::vector<SDL_Rect>& SdlDrawer::draw(const DrawList& list, SDL_Rect vp, 
     ++frame_;
     rastersThisFrame_ = 0;
     trim();
+    requestPictures(list, vp);
     prepare(list, vp);
+    for (const std::string& line : RasterPool::shared().takeLog()) log(line);
     const SDL_Color bg{byte(list.background.r), byte(list.background.g), byte(list.background.b), 255};
     dirty_.clear();
     bool all = full_ || !keep || !SDL_RectEquals(&vp, &prevVp_) || !same(bg, prevBg_);

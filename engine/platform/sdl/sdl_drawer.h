@@ -7,13 +7,17 @@
 
 #include <cstdint>
 #include <list>
-#include <vector>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/platform/sdl/raster_image.h"
 #include "engine/render/draw_list.h"
 
 namespace eng {
+
+class MappedFile;
 
 class SdlDrawer {
 public:
@@ -73,9 +77,15 @@ private:
     void addDirty(SDL_Rect r, const SDL_Rect& viewport);
     // The texture of a picture at exactly w × h pixels, so it is copied without scaling. A picture whose size keeps
     // changing (a scale tween) gets a new rasterisation only a few times a frame; in between, the nearest size it
-    // already has is scaled.
-    const Tex* pictureTexture(const Picture& p, int w, int h, bool grey);
-    Tex rasterise(const Picture& p, int w, int h, bool grey);
+    // already has is scaled. A picture off screen that is not ready yet comes back null: it is not waited for.
+    const Tex* pictureTexture(const Picture& p, int w, int h, bool grey, bool onScreen);
+    // Asks the raster pool for every picture of the list that has no texture yet, before any is waited for.
+    void requestPictures(const DrawList& list, SDL_Rect viewport);
+    bool overBudget(const Picture& p, int requests) const;
+    void pictureKey(const Picture& p, int w, int h, bool grey);  // into key_
+    std::string poolId() const;                                  // key_ and the pixel form
+    RasterRequest rasterRequest(const Picture& p, int w, int h, bool grey) const;
+    Tex makeTex(RasterImage& img, const Picture& p);
     void trim();
     const Tex* textTexture(const std::string& text, int px, bool bold, int wrap, int align);
     TTF_Font* font(int px, bool bold);
@@ -88,6 +98,7 @@ private:
     int rastersThisFrame_ = 0;
     std::unordered_map<std::string, Tex> texts_;
     std::list<std::string> textOrder_;  // oldest first, for trimming
+    std::unique_ptr<MappedFile> fontFile_;  // before the fonts that read from it, so it outlives them
     std::unordered_map<int, TTF_Font*> fonts_;
     std::string fontPath_;
     bool fontLogged_ = false;
