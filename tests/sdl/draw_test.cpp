@@ -2,6 +2,7 @@
 // code the window uses, and once more in a real window under Xvfb.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -200,7 +201,7 @@ TEST(Drawing, RealWindowUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     if (SdlDrawer::findFont().empty()) GTEST_SKIP() << "no CJK font installed";
     const auto tmp = std::filesystem::temp_directory_path();
-    const std::string cache = (tmp / "catdays-draw-window-cache").string();
+    const std::string cache = (tmp / ("catdays-draw-window-cache-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(cache);
     // Twice: the pictures rasterised by the first run, the second reads from the disk cache (a folder of its own:
     // never the user's), and shows the very same frame.
