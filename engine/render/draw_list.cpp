@@ -41,6 +41,7 @@ void addCanvasSprite(const SpriteRenderer& r, RectTransform& rt, const Canvas& c
     d.picture = p;
     d.size = {p->size.x * k * r.motionScale.x, p->size.y * k * r.motionScale.y};
     if (d.size.x < 0.5f || d.size.y < 0.5f) return;
+    if (r.motionScale.x != 1 || r.motionScale.y != 1) d.rasterSize = p->size * k;
     d.center = (s0 + cv.worldToScreen(corners[2])) * 0.5f;
     d.angle = std::atan2(s3.y - s0.y, s3.x - s0.x) / kDeg2Rad + r.motionAngle;
     const Vec3 ls = rt.lossyScale();
@@ -156,6 +157,8 @@ void buildDrawList(DrawList& out) {
         d.picture = r->currentPicture();
         d.center = cam->worldToScreenPoint({pos.x + off.x, pos.y + off.y, pos.z}).xy();
         d.size = size * ppx;
+        if (r->motionScale.x != 1 || r->motionScale.y != 1)
+            d.rasterSize = Vec2{std::fabs(base.x * ls.x), std::fabs(base.y * ls.y)} * ppx;
         d.angle = angle;
         d.flipX = fx;
         d.flipY = fy;

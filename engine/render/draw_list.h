@@ -17,6 +17,9 @@ struct DrawItem {
     const Picture* picture = nullptr;
     Vec2 center;  // screen pixels, origin bottom-left
     Vec2 size;    // screen pixels
+    // The size to rasterise the picture at, when it differs from the size shown: a clip's squash or pulse is drawn
+    // by scaling the picture at rest, not by rasterising it again at every step. {0, 0}: the size shown.
+    Vec2 rasterSize;
     float angle = 0;  // degrees, counter-clockwise
     bool flipX = false, flipY = false;
     Color color;

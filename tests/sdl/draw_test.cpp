@@ -187,6 +187,41 @@ TEST_P(ChangesOnly, GiveTheSameFrameAsDrawingEverything) {
 INSTANTIATE_TEST_SUITE_P(Drawing, ChangesOnly, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "IntoASurface" : "WithTheRenderer"; });
 
+// A clip that squashes its picture is drawn by scaling the picture at rest: every step of the motion shows, and not
+// one of them is rasterised anew.
+TEST(Drawing, AMotionScalesThePictureAtRestInsteadOfRasterisingEachStep) {
+    Log::toStderr(false);
+    Assets::setRoot(CATDAYS_TEST_ASSETS);
+    SceneFiles::clearCache();
+    Engine engine(std::make_unique<HeadlessBackend>(Vec2{450, 800}));
+    engine.world.loadSceneNow("draw_test");
+    GameObject* g = engine.world.create("Breather");
+    auto* r = g->addComponent<SpriteRenderer>();
+    r->set = "blob";
+    r->setSprite("blob_1.svg");
+    r->sortingOrder = 50;
+    auto* anim = g->addComponent<SpriteAnimator>();
+    engine.step();
+    ASSERT_TRUE(anim->play("breathe"));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGB888);
+    {
+        SdlDrawer drawer(s);
+        DrawList list;
+        std::size_t textures = 0;
+        int changed = 0;
+        for (int f = 0; f < 30; ++f) {
+            engine.step();
+            buildDrawList(list);
+            const std::vector<SDL_Rect>& drawn = drawer.draw(list, SDL_Rect{0, 0, 450, 800}, true);
+            if (f == 0) textures = drawer.textureCount();
+            else changed += !drawn.empty();
+        }
+        EXPECT_EQ(drawer.textureCount(), textures);
+        EXPECT_GT(changed, 20) << "the motion shows";
+    }
+    SDL_FreeSurface(s);
+}
+
 TEST(Drawing, WideWindowsArePillarBoxedToTheGamesAspect) {
     SDL_Rect r = gameViewport(1600, 900);
     EXPECT_EQ(r.h, 900);

@@ -145,6 +145,11 @@ bool SdlDrawer::overBudget(const Picture& p, int requests) const {
 }
 
 namespace {
+std::pair<int, int> rasterPixels(const DrawItem& d) {
+    const Vec2 s = d.rasterSize.x > 0 && d.rasterSize.y > 0 ? d.rasterSize : d.size;
+    return {std::max(1, static_cast<int>(std::lround(s.x))), std::max(1, static_cast<int>(std::lround(s.y)))};
+}
+
 // Whether a picture centred at (cx, cy) in renderer pixels, of this size turned any way, may touch the viewport.
 bool mayShow(float cx, float cy, const Vec2& size, const SDL_Rect& vp) {
     const float r = std::sqrt(size.x * size.x + size.y * size.y) / 2 + 2;
@@ -168,8 +173,7 @@ void SdlDrawer::requestPictures(const DrawList& list, SDL_Rect vp) {
     int requests = 0;
     for (const DrawItem& d : list.items) {
         if (d.kind != DrawItem::Kind::Picture) continue;
-        const int w = std::max(1, static_cast<int>(std::lround(d.size.x)));
-        const int h = std::max(1, static_cast<int>(std::lround(d.size.y)));
+        const auto [w, h] = rasterPixels(d);
         pictureKey(*d.picture, w, h, d.grey);
         if (textures_.count(key_)) continue;
         const std::string id = poolId();
@@ -377,8 +381,8 @@ void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
         op.color = {byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
         switch (d.kind) {
             case DrawItem::Kind::Picture: {
-                const int w = std::max(1, static_cast<int>(std::lround(d.size.x)));
-                const int h = std::max(1, static_cast<int>(std::lround(d.size.y)));
+                const auto [w, h] = rasterPixels(d);
+                const bool atRest = d.rasterSize.x <= 0 || d.rasterSize.y <= 0;
                 const bool onScreen = mayShow(cx, cy, d.size, vp);
                 const Tex* tx = pictureTexture(*d.picture, w, h, d.grey, onScreen);
                 if (!tx && !onScreen) {
@@ -397,7 +401,7 @@ void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
                 const float px = static_cast<float>(d.flipX ? tx->w - tx->part.x - tx->part.w : tx->part.x);
                 const float py = static_cast<float>(d.flipY ? tx->h - tx->part.y - tx->part.h : tx->part.y);
                 const float left = cx - d.size.x / 2, top = cy - d.size.y / 2;
-                if (d.angle == 0 && !d.flipX && !d.flipY && w == tx->w && h == tx->h) {
+                if (d.angle == 0 && !d.flipX && !d.flipY && atRest && w == tx->w && h == tx->h) {
                     // Whole pixels, no turn: the renderer's plain copy, without resampling.
                     op.kind = Op::Kind::Copy;
                     op.dst = {static_cast<float>(std::lround(left) + tx->part.x),
