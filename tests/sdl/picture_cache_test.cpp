@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/sdl/media_libs.h"
@@ -155,6 +158,24 @@ TEST_F(PictureCacheTest, AChangedPictureFileIsNeverServedFromItsOldEntry) {
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(samePixels(r.image, expected));
     EXPECT_EQ(entries().size(), 2u);
+}
+
+// A picture that leaves the frame before it is done is not kept for nobody, whether it was queued, under way or done.
+TEST_F(PictureCacheTest, AForgottenPictureLeavesNothingInThePool) {
+    RasterPool& pool = RasterPool::shared();
+    std::vector<std::string> ids;
+    for (int i = 0; i < 12; ++i) {
+        ids.push_back("forgotten" + std::to_string(i));
+        req_.w = 60 + i;
+        pool.request(ids.back(), req_, false, true);
+    }
+    const std::string done = ids.back();
+    ASSERT_TRUE(pool.wait(done));
+    for (const std::string& id : ids) pool.forget(id);
+    // Those under way go as they finish (a generous bound: this waits for them, it does not time them).
+    auto anyLeft = [&] { return std::any_of(ids.begin(), ids.end(), [&](const auto& id) { return pool.requested(id); }); };
+    for (int i = 0; i < 5000 && anyLeft(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const std::string& id : ids) EXPECT_FALSE(pool.requested(id)) << id;
 }
 
 TEST_F(PictureCacheTest, WithoutAFolderNothingIsWritten) {

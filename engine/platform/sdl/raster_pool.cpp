@@ -82,7 +82,7 @@ std::unique_ptr<RasterPool::Result> RasterPool::wait(const std::string& id) {
         lock.unlock();
         std::optional<Store> store;
         std::unique_ptr<Result> r = run(job->req, job->store, store);
-        finish(job, std::move(r), std::move(store));
+        finish(id, job, std::move(r), std::move(store));
         lock.lock();
     }
     done_.wait(lock, [&] { return job->state == Job::State::Done; });
@@ -91,12 +91,15 @@ std::unique_ptr<RasterPool::Result> RasterPool::wait(const std::string& id) {
     return r;
 }
 
-void RasterPool::finish(const std::shared_ptr<Job>& job, std::unique_ptr<Result> r, std::optional<Store> store) {
+void RasterPool::finish(const std::string& id, const std::shared_ptr<Job>& job, std::unique_ptr<Result> r,
+                        std::optional<Store> store) {
     {
         std::lock_guard<std::mutex> lock(m_);
         job->result = std::move(r);
         job->state = Job::State::Done;
         --running_;
+        if (job->forgotten)
+            if (auto it = jobs_.find(id); it != jobs_.end() && it->second == job) jobs_.erase(it);
         // The write goes to a worker, whoever rasterised.
         if (store) stores_.push_back(std::move(*store));
     }
@@ -104,9 +107,17 @@ void RasterPool::finish(const std::shared_ptr<Job>& job, std::unique_ptr<Result>
     if (store) wake_.notify_one();
 }
 
-void RasterPool::dropUnclaimed() {
+void RasterPool::forget(const std::string& id) {
     std::lock_guard<std::mutex> lock(m_);
-    std::erase_if(jobs_, [](const auto& kv) { return kv.second->state == Job::State::Done; });
+    auto it = jobs_.find(id);
+    if (it == jobs_.end()) return;
+    if (it->second->state == Job::State::Running) {
+        it->second->forgotten = true;
+        return;
+    }
+    urgent_.erase(std::remove(urgent_.begin(), urgent_.end(), id), urgent_.end());
+    later_.erase(std::remove(later_.begin(), later_.end(), id), later_.end());
+    jobs_.erase(it);
 }
 
 std::vector<std::string> RasterPool::takeLog() {
@@ -153,7 +164,7 @@ void RasterPool::work() {
         lock.unlock();
         std::optional<Store> store;
         std::unique_ptr<Result> r = run(job->req, job->store, store);
-        finish(job, std::move(r), std::move(store));
+        finish(id, job, std::move(r), std::move(store));
         lock.lock();
     }
 }

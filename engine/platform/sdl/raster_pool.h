@@ -36,8 +36,9 @@ class RasterPool {
     // The result, handed over once: null when it is not done (take) or was never requested (both).
     std::unique_ptr<Result> take(const std::string& id);
     std::unique_ptr<Result> wait(const std::string& id);
-    // Forgets results nobody took (a prefetch of pictures the first frame did not need).
-    void dropUnclaimed();
+    // Nobody needs it any more (its picture left the frame before it was done): dropped, or, under way, dropped
+    // when done.
+    void forget(const std::string& id);
     // Lines for the log from work done after its result was handed over (a failed write to the disk cache).
     std::vector<std::string> takeLog();
     // Lets the running jobs and the writes to the disk cache finish, and drops the pictures not begun: call before
@@ -49,6 +50,7 @@ class RasterPool {
         RasterRequest req;
         bool store = false;
         enum class State { Queued, Running, Done } state = State::Queued;
+        bool forgotten = false;
         std::unique_ptr<Result> result;
     };
     // A fresh rasterisation for the disk cache, written after its result is handed over, so nobody waits for it.
@@ -58,7 +60,8 @@ class RasterPool {
     };
     void ensureWorkers();
     void work();
-    void finish(const std::shared_ptr<Job>& job, std::unique_ptr<Result> r, std::optional<Store> store);
+    void finish(const std::string& id, const std::shared_ptr<Job>& job, std::unique_ptr<Result> r,
+                std::optional<Store> store);
     void write(Store& s);
     static std::unique_ptr<Result> run(const RasterRequest& r, bool store, std::optional<Store>& toStore);
 

@@ -78,6 +78,7 @@ void SdlDrawer::release(Tex& t) {
 }
 
 SdlDrawer::~SdlDrawer() {
+    for (const auto& [id, frame] : pending_) RasterPool::shared().forget(id);
     for (auto& [k, t] : textures_) release(t);
     for (auto& [k, t] : texts_) release(t);
     for (pixman_image_t* i : {target_, solid_, alpha_, tint_})
@@ -219,7 +220,11 @@ const SdlDrawer::Tex* SdlDrawer::pictureTexture(const Picture& p, int w, int h, 
     const std::string key = key_;
     if (!requested) pool.request(id, rasterRequest(p, w, h, grey), onScreen, known.empty());
     std::unique_ptr<RasterPool::Result> res = onScreen ? pool.wait(id) : pool.take(id);
-    if (!res) return nullptr;  // still under way, and not on screen
+    if (!res) {  // still under way, and not on screen
+        pending_[id] = frame_;
+        return nullptr;
+    }
+    pending_.erase(id);
     for (const std::string& line : res->log) log(line);
     Tex t{nullptr, w, h, SDL_Rect{0, 0, w, h}};
     if (res->ok) t = makeTex(res->image, p);
@@ -639,7 +644,14 @@ const std::vector<SDL_Rect>& SdlDrawer::draw(const DrawList& list, SDL_Rect vp, 
     trim();
     requestPictures(list, vp);
     prepare(list, vp);
-    for (const std::string& line : RasterPool::shared().takeLog()) log(line);
+    RasterPool& pool = RasterPool::shared();
+    for (const std::string& line : pool.takeLog()) log(line);
+    // A picture that left the frame before it was done (its scene ended) is not made, or not kept, for nobody.
+    std::erase_if(pending_, [&](const auto& kv) {
+        if (kv.second == frame_) return false;
+        pool.forget(kv.first);
+        return true;
+    });
     const SDL_Color bg{byte(list.background.r), byte(list.background.g), byte(list.background.b), 255};
     dirty_.clear();
     bool all = full_ || !keep || !SDL_RectEquals(&vp, &prevVp_) || !same(bg, prevBg_);

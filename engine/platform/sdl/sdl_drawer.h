@@ -98,6 +98,8 @@ private:
     int rastersThisFrame_ = 0;
     std::unordered_map<std::string, Tex> texts_;
     std::list<std::string> textOrder_;  // oldest first, for trimming
+    // Pictures off screen asked of the raster pool and not done yet, with the frame that last wanted them.
+    std::unordered_map<std::string, std::uint64_t> pending_;
     std::unique_ptr<MappedFile> fontFile_;  // before the fonts that read from it, so it outlives them
     std::unordered_map<int, TTF_Font*> fonts_;
     std::string fontPath_;
