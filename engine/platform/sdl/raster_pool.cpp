@@ -26,6 +26,10 @@ RasterPool::~RasterPool() {
 
 void RasterPool::ensureWorkers() {
     if (!workers_.empty()) return;
+    // SDL shares one description per pixel format and frees it with its last user; held here for good, workers
+    // converting pictures never allocate or free it, and never race over it.
+    static SDL_PixelFormat* const rgba = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    (void)rgba;
     // A few: the main thread helps while it waits, and the frame's largest picture bounds the wait anyway.
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned n = std::clamp(cores - 1, 1u, 4u);
