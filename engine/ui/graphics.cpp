@@ -85,6 +85,7 @@ ENG_REGISTER(Text, Component, t) {
         .field("color", &Text::color)
         .field("bold", &Text::bold)
         .field("outline", &Text::outline)
+        .field("bestFit", &Text::bestFit)
         .field("raycastTarget", &Text::raycastTarget);
 }
 

@@ -55,6 +55,9 @@ public:
     Align alignment = Align::MiddleCenter;
     bool bold = false;
     Color outline{0, 0, 0, 0};  // drawn around the letters when its alpha is above zero
+    // Smaller letters (down to 60 % of fontSize) when the text needs more lines than its rectangle holds, or a word
+    // would have to be broken: a longer language must not push a label or a message out of its place.
+    bool bestFit = false;
 
     Text() { raycastTarget = false; }
     void setText(const std::string& t) { text = t; }

@@ -7,18 +7,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/platform/sdl/sdl_drawer.h"
-#include "engine/platform/sdl/media_libs.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/graphics.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/line_break.h"
 
 namespace eng::test {
 namespace {
@@ -220,6 +223,69 @@ TEST(Drawing, AMotionScalesThePictureAtRestInsteadOfRasterisingEachStep) {
         EXPECT_GT(changed, 20) << "the motion shows";
     }
     SDL_FreeSurface(s);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (char c : text) {
+        if (c == '\n')
+            out.emplace_back();
+        else
+            out.back().push_back(c);
+    }
+    return out;
+}
+
+// With the real font: lines no wider than the text's rectangle, none starting with a closing mark, and a label of a
+// longer language set smaller rather than spilling out of its rectangle.
+TEST(Drawing, TextsBreakByTheRulesAndShrinkOnlyWhenTheyMustFit) {
+    if (SdlDrawer::findFont().empty() || !media::ttf()) GTEST_SKIP() << "no CJK font installed";
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(target);
+    {
+        SdlDrawer d(target);
+        auto width = [&](const SdlDrawer::TextLayout& l, const std::string& line) {
+            int w = 0;
+            media::ttf()->SizeUTF8(l.font, line.c_str(), &w, nullptr);
+            return w;
+        };
+        setTextLanguage("zh");
+        const SdlDrawer::TextLayout zh = d.layText(
+            "这个游戏不收集任何个人信息。你的进度、体力和成就只保存在这台设备上，不会上传到任何地方。游戏里的“推荐”按钮"
+            "只会打开我们自己的网页。",
+            28, false, 480, 0);
+        ASSERT_TRUE(zh.font);
+        const std::vector<std::string> lines = linesOf(zh.text);
+        EXPECT_GE(lines.size(), 4u);
+        for (const std::string& l : lines) {
+            EXPECT_LE(width(zh, l), 480) << l;
+            for (const char* mark : {"，", "。", "、", "”"}) EXPECT_NE(l.rfind(mark, 0), 0u) << l;
+            EXPECT_NE(l.substr(l.size() - 3), "“") << l;
+        }
+        setTextLanguage("en");
+        // A label a quarter wider than its rectangle, which holds one line.
+        const std::string label = "Replay −5 energy";
+        const SdlDrawer::TextLayout one = d.layText(label, 28, true, 10000, 0);
+        const int narrow = width(one, label) * 4 / 5;
+        const int oneLine = media::ttf()->FontLineSkip(one.font) * 3 / 2;
+        const SdlDrawer::TextLayout loose = d.layText(label, 28, true, narrow, 0);
+        const SdlDrawer::TextLayout fit = d.layText(label, 28, true, narrow, oneLine);
+        EXPECT_EQ(loose.px, 28);
+        EXPECT_EQ(loose.lines, 2);
+        EXPECT_EQ(fit.lines, 1);
+        EXPECT_LT(fit.px, 28);
+        EXPECT_GE(fit.px, 16);
+        EXPECT_LE(width(fit, fit.text), narrow);
+        EXPECT_EQ(d.layText("Hints", 46, true, 400, 70).px, 46) << "a text that fits keeps its size";
+        const SdlDrawer::TextLayout story = d.layText(
+            "Uncle on Stage: Leave the uncle alone! Scissors, a feather wand or just a poke, and he bursts into a show "
+            "nobody wants to see.",
+            28, false, 520, 110);
+        EXPECT_LE(story.lines * media::ttf()->FontLineSkip(story.font), 110);
+        for (const std::string& l : linesOf(story.text)) EXPECT_LE(width(story, l), 520) << l;
+        setTextLanguage("zh");
+    }
+    SDL_FreeSurface(target);
 }
 
 TEST(Drawing, WideWindowsArePillarBoxedToTheGamesAspect) {

@@ -101,6 +101,7 @@ void loadTtf() {
              CATDAYS_BIND(l, TTF_, RenderUTF8_Blended_Wrapped);
              CATDAYS_BIND(l, TTF_, RenderUTF8_Blended);
              CATDAYS_BIND(l, TTF_, SizeUTF8);
+             CATDAYS_BIND(l, TTF_, FontLineSkip);
              if (missing.empty() && !l.WasInit() && l.Init() != 0) missing = "a start (" + std::string(SDL_GetError()) + ")";
          });
 }

@@ -32,6 +32,7 @@ struct TtfLib {
     decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
     decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
     decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
+    decltype(&TTF_FontLineSkip) FontLineSkip = nullptr;
 };
 
 struct MixerLib {

@@ -11,6 +11,7 @@
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/raster_pool.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/line_break.h"
 
 namespace eng {
 namespace {
@@ -273,7 +274,48 @@ void SdlDrawer::trim() {
     for (auto& [pic, keys] : sizes_) std::erase_if(keys, [&](const std::string& k) { return !textures_.count(k); });
 }
 
-const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bool bold, int wrap, int align) {
+SdlDrawer::TextLayout SdlDrawer::layText(const std::string& text, int px, bool bold, int wrap, int fitHeight) {
+    const media::TtfLib* t = media::ttf();
+    const float width = static_cast<float>(std::max(wrap, 1));
+    const int smallest = std::max(1, px * 6 / 10);
+    TextLayout out;
+    for (int size = px;; size = std::max(smallest, std::min(size - 1, size * 9 / 10))) {
+        out.font = font(size, bold);
+        if (!out.font) return out;
+        out.px = size;
+        out.lines = 1;
+        int w = 0;
+        bool split = false;
+        // A text on one line that fits needs no line breaking, which is most of the cost of laying it out.
+        if (text.find('\n') == std::string::npos && t->SizeUTF8(out.font, text.c_str(), &w, nullptr) == 0 &&
+            static_cast<float>(w) <= width) {
+            out.text = text;
+        } else {
+            TTF_Font* f = out.font;
+            const std::vector<std::string> wrapped = wrapLines(
+                text, width,
+                [&](std::string_view piece) {
+                    measured_.assign(piece);
+                    int pw = 0;
+                    return t->SizeUTF8(f, measured_.c_str(), &pw, nullptr) == 0 ? static_cast<float>(pw) : 0.0f;
+                },
+                textLanguage(), &split);
+            out.text.clear();
+            for (std::size_t i = 0; i < wrapped.size(); ++i) {
+                if (i > 0) out.text += '\n';
+                out.text += wrapped[i];
+            }
+            out.lines = static_cast<int>(wrapped.size());
+        }
+        // One line always fits the height: only more lines than the rectangle holds, or a broken word, shrink.
+        if (fitHeight <= 0 || size == smallest ||
+            (!split && (out.lines == 1 || out.lines * t->FontLineSkip(out.font) <= fitHeight)))
+            return out;
+    }
+}
+
+const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bool bold, int wrap, int align,
+                                             int fitHeight) {
     key_.assign(text);
     key_ += '\x1f';
     key_ += std::to_string(px);
@@ -281,26 +323,28 @@ const SdlDrawer::Tex* SdlDrawer::textTexture(const std::string& text, int px, bo
     key_ += std::to_string(wrap);
     key_ += '/';
     key_ += std::to_string(align);
+    key_ += '/';
+    key_ += std::to_string(fitHeight);
+    key_ += textLanguage();
     if (auto it = texts_.find(key_); it != texts_.end()) {
         it->second.used = frame_;
         return &it->second;
     }
-    TTF_Font* f = font(px, bold);
+    const TextLayout lay = layText(text, px, bold, wrap, fitHeight);
+    TTF_Font* f = lay.font;
+    const std::string& laid = lay.text;
     SDL_Texture* tex = nullptr;
     pixman_image_t* img = nullptr;
     int tw = 0, th = 0;
     if (f) {
         const media::TtfLib* t = media::ttf();
-        t->SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                             : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
-        // A text on one line that fits needs no line breaking, which is most of the cost of rendering it.
+        t->SetFontWrappedAlign(
+            f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
         const SDL_Color white{255, 255, 255, 255};
-        int w = 0;
-        const bool oneLine = text.find('\n') == std::string::npos && t->SizeUTF8(f, text.c_str(), &w, nullptr) == 0 &&
-                             w <= std::max(wrap, 1);
-        SDL_Surface* s = oneLine ? t->RenderUTF8_Blended(f, text.c_str(), white)
-                                 : t->RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
-                                                                 static_cast<Uint32>(std::max(wrap, 1)));
+        // The lines are already broken: SDL_ttf only starts a new one at each line feed (a wrap length of 0).
+        SDL_Surface* s = laid.find('\n') == std::string::npos
+                             ? t->RenderUTF8_Blended(f, laid.c_str(), white)
+                             : t->RenderUTF8_Blended_Wrapped(f, laid.c_str(), white, 0);
         if (s && surface_) {
             // White letters: only their alpha is kept, as a mask for the text's colour.
             img = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, nullptr, 0);
@@ -449,7 +493,8 @@ void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
                 const int a = static_cast<int>(txt->alignment);
                 const int col = a % 3, row = a / 3;
                 const int px = std::max(1, static_cast<int>(std::lround(d.fontPx)));
-                const Tex* tx = textTexture(txt->text, px, txt->bold, static_cast<int>(d.size.x), col);
+                const Tex* tx = textTexture(txt->text, px, txt->bold, static_cast<int>(d.size.x), col,
+                                            txt->bestFit ? static_cast<int>(d.size.y) : 0);
                 if (!tx || !tx->ok()) continue;
                 const float tw = static_cast<float>(tx->w), th = static_cast<float>(tx->h);
                 const float left = cx - d.size.x / 2, top = cy - d.size.y / 2;

@@ -40,6 +40,14 @@ public:
     // The target lost its pixels (or something else drew over them): the next call draws everything.
     void invalidate() { full_ = true; }
     static std::string findFont();  // CATDAYS_FONT, else a CJK-capable system font; empty when none is found
+    // A text as it is drawn: its lines broken to the width (engine/ui/line_break.h) and joined by line feeds, and the
+    // size they are set in: `px`, or smaller when `fitHeight` > 0 and the lines need more height (Text::bestFit).
+    struct TextLayout {
+        TTF_Font* font = nullptr;  // null: no font, nothing is drawn
+        std::string text;
+        int px = 0, lines = 0;
+    };
+    TextLayout layText(const std::string& text, int px, bool bold, int wrap, int fitHeight);
     std::size_t textureCount() const { return textures_.size() + texts_.size(); }
 
 private:
@@ -87,7 +95,9 @@ private:
     RasterRequest rasterRequest(const Picture& p, int w, int h, bool grey) const;
     Tex makeTex(RasterImage& img, const Picture& p);
     void trim();
-    const Tex* textTexture(const std::string& text, int px, bool bold, int wrap, int align);
+    // fitHeight > 0: the text shrinks until its lines fit that height (Text::bestFit).
+    const Tex* textTexture(const std::string& text, int px, bool bold, int wrap, int align, int fitHeight);
+
     TTF_Font* font(int px, bool bold);
 
     SDL_Renderer* r_;
@@ -104,7 +114,8 @@ private:
     std::unordered_map<int, TTF_Font*> fonts_;
     std::string fontPath_;
     bool fontLogged_ = false;
-    std::string key_;  // reused for lookups
+    std::string key_;       // reused for lookups
+    std::string measured_;  // reused: the piece of text being measured
     std::uint64_t nextTexId_ = 1;
     std::vector<Op> ops_, prevOps_;  // this frame's and the last frame's drawing
     std::vector<SDL_Rect> dirty_;
