@@ -30,8 +30,16 @@ public:
     virtual void hostRequest(const std::string& method);
     virtual void openURL(const std::string& url);
     virtual std::string platformName() const { return "Desktop"; }
+    // The window's title: a window shows it, headless it is only kept.
+    virtual void setTitle(const std::string& title) { title_ = title; }
+    const std::string& title() const { return title_; }
+    // The languages the system prefers, best first, as "zh_CN", "en" …; empty when it does not say.
+    virtual std::vector<std::string> preferredLanguages() const { return {}; }
     // Wall-clock pacing: a window waits for the display; headless runs as fast as it can.
     virtual bool paced() const { return false; }
+
+private:
+    std::string title_;
 };
 
 }  // namespace eng

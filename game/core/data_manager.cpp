@@ -1,4 +1,3 @@
-#include "game/core/persistent.h"
 #include "game/core/data_manager.h"
 
 #include <algorithm>
@@ -13,6 +12,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
+#include "game/core/language_choice.h"
+#include "game/core/persistent.h"
 #include "game/core/prefs.h"
 
 eng::Ref<DataManager> DataManager::instance;
@@ -50,6 +51,7 @@ void DataManager::awake() {
 void DataManager::start() {
     if (duplicate_) return;  // it goes at the end of this frame; the first manager keeps the save and the clock
     InitGame();
+    LanguageChoice::applyAtStart();
     updateTimeAsync();
 }
 

@@ -65,7 +65,11 @@ void questionLayerController::updateLables() {
     for (int i = 0; i < granted && i < static_cast<int>(m_btnYes.size()); ++i) {
         eng::Button* b = m_btnYes[static_cast<std::size_t>(i)].get();
         eng::Transform* label = b ? b->transform()->find("Text") : nullptr;
-        if (auto* text = label ? label->gameObject()->getComponent<eng::Text>() : nullptr) text->setText("已解锁");
+        if (!label) continue;
+        if (auto* loc = label->gameObject()->getComponent<LocalizationText>())
+            loc->setKey("uiHintUnlocked");
+        else if (auto* text = label->gameObject()->getComponent<eng::Text>())
+            text->setText(LocalizationManager::GetInstance().GetValue("uiHintUnlocked"));
     }
     pulse(granted);
 }

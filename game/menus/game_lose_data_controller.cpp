@@ -22,9 +22,14 @@ void GameLoseDataController::start() {
     initAllAchieveKey();
 }
 
+void GameLoseDataController::update() {
+    if (textsGeneration_ != LocalizationManager::GetInstance().generation()) initAllAchieveKey();
+}
+
 void GameLoseDataController::initAllAchieveKey() {
     allAchieveKey.clear();
     const LocalizationManager& texts = LocalizationManager::GetInstance();
+    textsGeneration_ = texts.generation();
     for (std::size_t i = 1; i <= allAchievePic.size(); ++i) {
         char key[32];
         std::snprintf(key, sizeof key, "AchieveInfo_%03zu", i);

@@ -18,6 +18,7 @@ class GameLoseDataController : public eng::Component, public AchievementSource {
 
     void awake() override;
     void start() override;
+    void update() override;  // the texts again in a new language
 
     // Achievement `index` (1-based) is still locked.
     bool isStoryNew(int index) const override;
@@ -30,4 +31,7 @@ class GameLoseDataController : public eng::Component, public AchievementSource {
     // What the lose overlay's achievement window reads.
     std::string achievementText(int index) const override { return descriptionOf(index); }
     std::string achievementPicture(int index) const override { return pictureOf(index); }
+
+  private:
+    int textsGeneration_ = -1;  // the language generation allAchieveKey was filled in
 };

@@ -47,11 +47,15 @@ public:
     // Events for a later frame: the runner presses in one frame and releases in the next.
     void queueNextFrame(const PointerEvent& e) { later_.push_back(e); }
     void requestQuit() { quit_ = true; }
+    // What the "system" prefers, for tests of the language the game starts in; none by default.
+    void setPreferredLanguages(std::vector<std::string> l) { preferred_ = std::move(l); }
+    std::vector<std::string> preferredLanguages() const override { return preferred_; }
 
 private:
     Vec2 screen_;
     HeadlessAudio audio_;
     std::vector<PointerEvent> queued_, later_;
+    std::vector<std::string> preferred_;
     bool quit_ = false;
 };
 

@@ -293,6 +293,20 @@ void SdlBackend::openURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log(std::string("open url failed: ") + SDL_GetError());
 }
 
+void SdlBackend::setTitle(const std::string& title) {
+    Backend::setTitle(title);
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+std::vector<std::string> SdlBackend::preferredLanguages() const {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = locales; l && l->language; ++l)
+        out.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
+    SDL_free(locales);
+    return out;
+}
+
 OffscreenBackend::~OffscreenBackend() {
     RasterPool::shared().drain();
     drawer_.reset();

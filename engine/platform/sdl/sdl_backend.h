@@ -32,6 +32,8 @@ public:
     bool render(World& world) override;
     AudioDevice& audio() override { return *audio_; }
     void openURL(const std::string& url) override;
+    void setTitle(const std::string& title) override;
+    std::vector<std::string> preferredLanguages() const override;
     bool paced() const override { return true; }
     std::string rendererName() const { return rendererName_; }
     // The last drawn frame as a PNG.
