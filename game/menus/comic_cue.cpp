@@ -8,10 +8,20 @@
 
 namespace {
 
+// An object that fades itself in or out on its own cue.
+bool fadesItself(eng::GameObject* go) {
+    for (auto& c : go->components())
+        if (auto* cue = dynamic_cast<ComicCue*>(c.get()); cue && cue->fadeTo >= 0 && !cue->target) return true;
+    return false;
+}
+
+// The object and everything below it, except the branches that fade on cues of their own: a panel fading in must
+// not show its props before their time (the girl who gets up at 12.6 s, the bubble that pops later).
 template <class F>
-void forTree(eng::GameObject* go, F&& f) {
+void forTree(eng::GameObject* go, F&& f, bool root = true) {
+    if (!root && fadesItself(go)) return;
     f(go);
-    for (eng::Transform* c : go->transform()->children()) forTree(c->gameObject(), f);
+    for (eng::Transform* c : go->transform()->children()) forTree(c->gameObject(), f, false);
 }
 
 void fade(eng::GameObject* root, float to, float seconds, eng::Ease ease) {

@@ -20,7 +20,8 @@ class ComicCue : public eng::Component {
     bool moveAbsolute = false;
     eng::Vec3 move;       // an offset from where the target is, or (moveAbsolute) a world point
     float moveTime = -1;  // < 0: no move; 0: at once
-    float fadeTo = -1;    // alpha of every sprite and UI graphic of the target and below; < 0: no fade
+    float fadeTo = -1;    // alpha of every sprite and UI graphic of the target and below, but for the objects below
+                          // that fade on cues of their own; < 0: no fade
     float fadeTime = 0;
     eng::Vec3 scaleTo;     // the target's local scale
     float scaleTime = -1;  // < 0: no scale change
