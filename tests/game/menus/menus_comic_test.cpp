@@ -71,6 +71,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ComicTest = MenusTest;
 
+// A panel fades in with its background; each prop on it shows on its own cue, not with the panel: none shows early,
+// as the standing girl did beside the girl still crawling under the sofa.
+TEST_F(ComicTest, PropsShowOnTheirOwnCuesNotWithTheirPanel) {
+    struct Prop {
+        const char* comic;
+        const char* path;
+        float hidden, shown;  // seconds into the comic: still invisible, then fully there
+    };
+    for (const Prop& p : {Prop{"00_OpenSceneSpine01", "Panel1/GirlWake", 1.5f, 2.8f},
+                          Prop{"00_OpenSceneSpine01", "Panel2/Question", 4.5f, 5.6f},
+                          Prop{"00_OpenSceneSpine01", "Panel4/GirlWorried", 12.5f, 13.0f},
+                          Prop{"00_OpenSceneSpine01", "Panel4/Bubble", 12.9f, 13.5f},
+                          Prop{"00_OpenSceneSpine02", "Panel4/GirlLost", 11.1f, 11.7f}}) {
+        load(p.comic);
+        const eng::SpriteRenderer* sprite = find(p.path)->getComponent<eng::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr) << p.path;
+        advance(p.hidden);
+        EXPECT_FLOAT_EQ(sprite->color.a, 0) << p.comic << " " << p.path << " at " << p.hidden << " s";
+        advance(p.shown - p.hidden);
+        EXPECT_FLOAT_EQ(sprite->color.a, 1) << p.comic << " " << p.path << " at " << p.shown << " s";
+        // The girl who gets up is never there together with the girl under the sofa.
+        if (std::string(p.path) == "Panel4/GirlWorried") {
+            EXPECT_FLOAT_EQ(find("Panel4/GirlCrawl")->getComponent<eng::SpriteRenderer>()->color.a, 0);
+        }
+    }
+}
+
+// The help comic's drag step: the item waits in the slot that glows, and the dotted path to the cat shows only
+// while the item is on its way along it.
+TEST_F(ComicTest, TheHelpComicsPathIsShownOnlyWithTheItemOnIt) {
+    load("00_TheHelpSceneSpine");
+    auto alpha = [&](const char* name) { return find(name)->getComponent<eng::SpriteRenderer>()->color.a; };
+    // The glowing slot of the first panel, in world units (50 picture pixels to the unit, centred).
+    const eng::Vec3 slot{(150 - 360) / 50.0f, (640 - 1174) / 50.0f, 0};
+    advance(0.9);
+    const eng::Vec3 at = find("Item")->transform()->position();
+    EXPECT_NEAR(at.x, slot.x, 0.1);
+    EXPECT_NEAR(at.y, slot.y, 0.1);
+    EXPECT_FLOAT_EQ(alpha("Item"), 1);
+    int pathShown = 0;
+    for (int i = 0; i < 60; ++i) {
+        advance(0.1);
+        const bool path = alpha("Room2") > 0.5f && alpha("Room3") < 0.5f;
+        pathShown += path;
+        if (path) {
+            EXPECT_GT(alpha("Item"), 0.5f) << "the path without its item at " << 1.0 + i * 0.1 << " s";
+        }
+    }
+    EXPECT_GT(pathShown, 10);
+}
+
 TEST_F(ComicTest, EachComicCountsAsPlayedOnceItsSceneStarts) {
     const char* scenes[] = {"00_TheHelpSceneSpine", "00_OpenSceneSpine01", "00_OpenSceneSpine02",
                             "00_OpenSceneSpine03"};
