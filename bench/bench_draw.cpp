@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
 #include "engine/scene/scene_files.h"
@@ -14,6 +16,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/line_break.h"
 
 using namespace eng;
 
@@ -109,6 +112,30 @@ void BM_DrawPeersSceneIntoSurface(benchmark::State& st) {
     SDL_FreeSurface(s);
 }
 BENCHMARK(BM_DrawPeersSceneIntoSurface)->Arg(0)->Arg(1)->ArgName("changes_only")->Unit(benchmark::kMillisecond);
+// Laying out a wrapped text with the real font, in Chinese and in English: the line breaking by ICU and the
+// measuring by SDL_ttf that a text pays once, when it is first drawn (its picture is kept). BM_FirstLayOut is the
+// run's first wrapped text, which also opens ICU and reads its line-breaking rules.
+const std::string kHintZh = "钟正好点四下，再打开微波炉，化开的猫粮会回到道具栏，拖给小猫就过关了。点五下就烤糊了！";
+const std::string kHintEn =
+    "Tap the clock exactly four times, then open the microwave. The thawed food comes back to your items: give it to "
+    "the cat. Five taps and it's burnt!";
+
+void layOut(benchmark::State& st, bool english) {
+    Log::toStderr(false);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    {
+        SdlDrawer d(target);
+        setTextLanguage(english ? "en" : "zh");
+        d.layText("钟", 20, false, 312, 0);  // the font opened
+        for (auto _ : st) benchmark::DoNotOptimize(d.layText(english ? kHintEn : kHintZh, 20, false, 312, 0));
+        setTextLanguage("zh");
+    }
+    SDL_FreeSurface(target);
+}
+void BM_FirstLayOut(benchmark::State& st) { layOut(st, false); }
+BENCHMARK(BM_FirstLayOut)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_LayOutWrappedText(benchmark::State& st) { layOut(st, st.range(0) == 1); }
+BENCHMARK(BM_LayOutWrappedText)->Arg(0)->Arg(1)->ArgName("english")->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

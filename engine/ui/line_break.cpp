@@ -82,13 +82,31 @@ bool wrapParagraph(std::string_view para, float width, const TextMeasure& measur
     };
     auto widthOf = [&](std::size_t b, std::size_t e) { return measure(para.substr(b, trimmed(b, e) - b)); };
     const std::vector<std::size_t> breaks = lineBreakOpportunities(para, lang);
+    // Each piece is measured once, with and without the spaces that close it, and a line is as wide as its pieces
+    // together: every measure is a call into the font library, which loads the glyphs of a Chinese text afresh, so
+    // measuring each candidate line whole costs many times more. (Pieces end where a line may end, between
+    // ideographs or after a space, where fonts do not kern.)
+    const std::size_t n = breaks.size();
+    std::vector<float> bare(n);
+    std::vector<double> sum(n + 1, 0);  // sum[k]: the pieces before piece k, with their spaces
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t b = k ? breaks[k - 1] : 0, e = breaks[k], te = trimmed(b, e);
+        const float full = measure(para.substr(b, e - b));
+        bare[k] = te == e ? full : measure(para.substr(b, te - b));
+        sum[k + 1] = sum[k] + full;
+    }
+    // From `b` (the start of piece i, or inside it after a split) to the end of piece j.
+    auto lineWidth = [&](std::size_t b, std::size_t i, std::size_t j) {
+        if (b != (i ? breaks[i - 1] : 0)) return widthOf(b, breaks[j]);
+        return static_cast<float>(sum[j] - sum[i]) + bare[j];
+    };
     std::vector<Line> out;
     std::size_t begin = 0, i = 0;
     bool carried = false, split = false;  // the line begins with the rest of a split piece
-    while (begin < para.size() && i < breaks.size()) {
-        while (i < breaks.size() && breaks[i] <= begin) ++i;
-        if (i == breaks.size()) break;
-        if (widthOf(begin, breaks[i]) > width) {
+    while (begin < para.size() && i < n) {
+        while (i < n && breaks[i] <= begin) ++i;
+        if (i == n) break;
+        if (lineWidth(begin, i, i) > width) {
             // Alone wider than a line: as many characters as fit, at least one.
             const std::vector<std::size_t> chars = characters(para.substr(begin, breaks[i] - begin), lang);
             std::size_t cut = begin + chars.front();
@@ -102,7 +120,7 @@ bool wrapParagraph(std::string_view para, float width, const TextMeasure& measur
             continue;
         }
         std::size_t j = i;
-        while (j + 1 < breaks.size() && widthOf(begin, breaks[j + 1]) <= width) ++j;
+        while (j + 1 < n && lineWidth(begin, i, j + 1) <= width) ++j;
         out.push_back(
             {begin, trimmed(begin, breaks[j]), j > i ? breaks[j - 1] : begin, static_cast<int>(j - i + 1), carried});
         begin = breaks[j];
