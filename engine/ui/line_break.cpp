@@ -16,16 +16,26 @@ std::string& language() {
 
 // One iterator per kind and language, made on first use and kept for the run: making one reads its rules from
 // ICU's data (about 2 ms for Chinese the first time).
+struct Iterators {
+    std::map<std::pair<int, std::string>, UBreakIterator*> made;
+    decltype(unicode::Lib::close) close = nullptr;
+    ~Iterators() {
+        for (auto& [key, bi] : made)
+            if (bi && close) close(bi);
+    }
+};
+
 UBreakIterator* iterator(UBreakIteratorType type, std::string_view lang) {
     const unicode::Lib* u = unicode::lib();
     if (!u) return nullptr;
-    static std::map<std::pair<int, std::string>, UBreakIterator*> made;
+    static Iterators its;
+    its.close = u->close;
     auto key = std::make_pair(static_cast<int>(type), std::string(lang));
-    if (auto it = made.find(key); it != made.end()) return it->second;
+    if (auto it = its.made.find(key); it != its.made.end()) return it->second;
     UErrorCode e = U_ZERO_ERROR;
     UBreakIterator* bi = u->open(type, key.second.c_str(), nullptr, 0, &e);
     if (U_FAILURE(e)) bi = nullptr;
-    return made[key] = bi;
+    return its.made[key] = bi;
 }
 
 // The boundaries ICU's iterator finds in `text` (after its start), or false when it cannot be asked.
