@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/version.h"
 #include "engine/io/assets.h"
 #include "engine/platform/sdl/picture_cache.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -38,10 +39,11 @@ const char* kHelp =
     "  --frames N            quit after the N-th presented (window) or simulated (headless) frame\n"
     "  --save-dir DIR        keep the save (prefs.json) in DIR; headless runs without it keep the save in memory\n"
     "  --seed N              seed the random numbers (a seed replays a run)\n"
-    "  --log FILE            write the engine log to FILE instead of standard error\n"
+    "  --log FILE            write the whole log to FILE (by default it goes to catdays.log beside the save)\n"
+    "  --verbose             show the whole log on the terminal too, not only warnings and errors\n"
     "  --record FILE         window: write the player's taps, drags, pans, slider drags and waits as a play script\n"
     "  --renderer NAME       window: SDL render driver (software, opengl, opengles2, …)\n"
-    "  --size WxH            window: initial size in points (default 450x800)\n"
+    "  --size WxH            window: initial size in points (default: as it was last time, at first 450x800)\n"
     "  --unpaced             window: no vsync and no frame pacing (for measuring)\n"
     "  --screenshot FILE     on exit, save the last frame as a PNG (window, or headless off-screen)\n"
     "  --stats               on exit, print frames and first/last present times on standard output (and, for the\n"
@@ -62,7 +64,9 @@ struct Options {
     bool sceneGiven = false;
     bool stats = false;
     bool unpaced = false;
+    bool verbose = false;
     int width = 450, height = 800;
+    bool sizeGiven = false;
 };
 
 bool parse(int argc, char** argv, Options& o, std::string& error) {
@@ -86,6 +90,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             o.stats = true;
         } else if (a == "--unpaced") {
             o.unpaced = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
         } else if (a == "--scene") {
@@ -123,6 +129,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 100 ||
                 o.height < 100)
                 return error = "--size needs WxH, e.g. 450x800", false;
+            o.sizeGiven = true;
         } else {
             error = "unknown option " + a + " (see --help)";
             return false;
@@ -148,6 +155,16 @@ unsigned long long fingerprint(const std::string& s) {
     unsigned long long h = 1469598103934665603ull;
     for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
     return h;
+}
+
+// Without --log the whole log goes beside the save, the lines written before the folder was known included.
+void logBesideSave(const Options& o, const std::string& dir) {
+    constexpr std::size_t kLogLimit = 512 * 1024;
+    if (!o.logFile.empty() || dir.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string path = (std::filesystem::path(dir) / "catdays.log").string();
+    if (!eng::Log::toFile(path, kLogLimit, true)) eng::logWarning("cannot write the log file " + path);
 }
 
 void openStore(eng::Engine& engine, const std::string& dir) {
@@ -200,6 +217,7 @@ int runHeadless(const Options& o) {
     // A seeded run starts its clock on a fixed date, so that names made of the time come out the same.
     eng::Time::useVirtualUtc(true, o.seed ? kSeededEpoch : 0);
     eng::Engine engine(std::move(backendPtr));
+    logBesideSave(o, o.saveDir);
     openStore(engine, o.saveDir);
     catdays::watchResults();
     catdays::startGame(engine, o.scene);
@@ -233,9 +251,13 @@ void choosePictureCache(bool window) {
 }
 
 int runWindow(const Options& o, double mainMs) {
+    const std::string saveDir = o.saveDir.empty() ? eng::sdlPrefPath() : o.saveDir;
+    logBesideSave(o, saveDir);
     eng::WindowOptions wo;
     wo.width = o.width;
     wo.height = o.height;
+    wo.sizeGiven = o.sizeGiven;
+    if (!saveDir.empty()) wo.stateFile = (std::filesystem::path(saveDir) / "window.json").string();
     wo.renderer = o.renderer;
     wo.vsync = !o.unpaced;
     std::string error;
@@ -249,7 +271,7 @@ int runWindow(const Options& o, double mainMs) {
     }
     eng::SdlBackend& b = *backend;
     eng::Engine engine(std::move(backend));
-    openStore(engine, o.saveDir.empty() ? eng::sdlPrefPath() : o.saveDir);
+    openStore(engine, saveDir);
     std::unique_ptr<catdays::Recorder> recorder;
     if (!o.record.empty()) {
         recorder = std::make_unique<catdays::Recorder>(o.record);
@@ -293,11 +315,16 @@ int main(int argc, char** argv) {
     }
     // The peers' benchmark harness asks for a picture of the last frame this way.
     if (const char* shot = std::getenv("PEER_SHOT"); shot && *shot && o.screenshot.empty()) o.screenshot = shot;
+    if (o.verbose) eng::Log::setTerminalLevel(eng::LogLevel::Debug);
     if (!o.logFile.empty() && !eng::Log::toFile(o.logFile)) {
         std::fprintf(stderr, "catdays: cannot write the log file %s\n", o.logFile.c_str());
         return 2;
     }
     eng::Random::seed(o.seed.value_or(static_cast<unsigned long long>(std::time(nullptr))));
     choosePictureCache(!o.headless);
+    char started[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    eng::log(std::string("catdays ") + eng::versionText() + " started " + started + (o.headless ? " (headless)" : ""));
     return o.headless ? runHeadless(o) : runWindow(o, mainMs);
 }

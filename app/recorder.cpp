@@ -79,7 +79,7 @@ std::string asWords(std::string result) {
 Recorder::Recorder(const std::string& path) {
     out_ = std::fopen(path.c_str(), "w");
     if (!out_) {
-        log("record: cannot write " + path);
+        logWarning("record: cannot write " + path);
         return;
     }
     write("# recorded by catdays --record");

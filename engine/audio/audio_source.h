@@ -14,6 +14,16 @@ public:
     bool loop = false;
     float volume = 1;
     bool playOnAwake = false;
+    bool music = false;  // the music: the effects' volume does not apply to it
+
+    // The player's settings, over every source at once: the effects' volume (every source that is not music) and
+    // a mute of all sound. Sources that play take them at once.
+    static void setEffectsVolume(float v);
+    static float effectsVolume();
+    static void setMuted(bool on);
+    static bool muted();
+    static void resetMix();         // a new engine starts with neither
+    float effectiveVolume() const;  // what the device is told
 
     void awake() override;
     void onDestroy() override;
@@ -27,6 +37,7 @@ public:
 
 private:
     int clipId();
+    static void applyToAll();
     int clipId_ = -2;  // -2: not looked up yet
     int voice_ = -1;
     unsigned delayToken_ = 0;

@@ -1,5 +1,8 @@
-// The engine log: one line per message, to standard error or a file, and kept in memory so that tests and the
-// automation runner can read what was written.
+// The engine log: one line per message, kept in memory so that tests and the automation runner can read what was
+// written, and sent on to a file and to the terminal.
+//
+// Every line has a level. The game's own diagnostic lines are debug lines (`eng::log`); they go to the log file
+// only. The terminal shows the few lines a player needs (info), warnings and errors, unless told otherwise.
 #pragma once
 #include <cstddef>
 #include <deque>
@@ -9,11 +12,20 @@
 
 namespace eng {
 
+enum class LogLevel { Debug, Info, Warning, Error };
+
 class Log {
-public:
-    static void write(std::string_view line);
-    // Where lines go besides memory: standard error (the default), a file, or nowhere.
-    static bool toFile(const std::string& path);
+  public:
+    static void write(std::string_view line) { write(LogLevel::Debug, line); }
+    static void write(LogLevel level, std::string_view line);
+    // Every line also goes to a file, appended. With a limit, a file that would grow past it is set aside as
+    // FILE.old and begun afresh, so the two together stay near twice the limit. With `backlog`, the lines written
+    // before the file was known go in first. False (and no file) when it cannot be opened.
+    static bool toFile(const std::string& path, std::size_t limit = 0, bool backlog = false);
+    static void closeFile();
+    static const std::string& filePath();
+    // Lines at `level` and above go to standard error (info by default); off: none at all.
+    static void setTerminalLevel(LogLevel level);
     static void toStderr(bool on);
     // Lines kept in memory, oldest first. Sequence numbers keep counting when old lines are dropped.
     static std::size_t nextIndex();  // the number the next line will get
@@ -27,6 +39,19 @@ public:
     static void removeObserver(int id);
 };
 
-inline void log(std::string_view line) { Log::write(line); }
+inline void log(std::string_view line) {
+    Log::write(LogLevel::Debug, line);
+}
+// A line the player needs to read (the game runs silent, where the log is).
+inline void logInfo(std::string_view line) {
+    Log::write(LogLevel::Info, line);
+}
+// Something is wrong, and the game does without (a missing picture, a save that cannot be written).
+inline void logWarning(std::string_view line) {
+    Log::write(LogLevel::Warning, line);
+}
+inline void logError(std::string_view line) {
+    Log::write(LogLevel::Error, line);
+}
 
 }  // namespace eng

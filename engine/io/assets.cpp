@@ -43,7 +43,7 @@ bool Assets::safeName(const std::string& name) {
 
 std::optional<std::string> Assets::readText(const std::string& relative) {
     if (!safeName(relative)) {
-        log("asset name refused: " + relative);
+        logWarning("asset name refused: " + relative);
         return std::nullopt;
     }
     std::ifstream in(path(relative), std::ios::binary);
@@ -59,7 +59,7 @@ bool Assets::exists(const std::string& relative) {
 
 std::optional<std::string> TextResource::load(const std::string& name) {
     auto text = Assets::readText("text/" + name + ".txt");
-    if (!text) log("text resource missing: " + name);
+    if (!text) logWarning("text resource missing: " + name);
     return text;
 }
 

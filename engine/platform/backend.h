@@ -14,6 +14,7 @@ class AudioDevice;
 
 struct FrameEvents {
     std::vector<PointerEvent> pointers;
+    std::vector<Key> keys;
     bool quit = false;
 };
 

@@ -29,9 +29,14 @@ PointerState& Input::state(int id) {
     return pointers_.back();
 }
 
-void Input::beginFrame(const std::vector<PointerEvent>& events) {
+bool Input::keyPressed(Key k) const {
+    return std::find(keys_.begin(), keys_.end(), k) != keys_.end();
+}
+
+void Input::beginFrame(const std::vector<PointerEvent>& events, const std::vector<Key>& keys) {
     static std::uint64_t frames = 0;
     serial_ = ++frames;
+    keys_ = keys;
     // Pointers released last frame are forgotten; this frame's flags start clear.
     std::erase_if(pointers_, [](const PointerState& p) { return !p.held && !p.down; });
     for (auto& p : pointers_) p.down = p.up = false;

@@ -15,6 +15,9 @@ struct PointerEvent {
     Vec2 pos;  // screen pixels, origin at the bottom-left corner (the backend turns its own coordinates round)
 };
 
+// The keys a desktop player uses. Full screen (F11) is the window's own business and never reaches the game.
+enum class Key { Escape, Left, Right, Mute };
+
 struct PointerState {
     int id = 0;
     Vec2 pos;
@@ -30,7 +33,10 @@ public:
     ~Input();
     static Input& current();
 
-    void beginFrame(const std::vector<PointerEvent>& events);
+    void beginFrame(const std::vector<PointerEvent>& events, const std::vector<Key>& keys = {});
+    // Pressed this frame.
+    bool keyPressed(Key k) const;
+    const std::vector<Key>& keys() const { return keys_; }
     const std::vector<PointerState>& pointers() const { return pointers_; }
     const PointerState* pointer(int id) const;
     // The primary pointer (the mouse, or the first touch).
@@ -50,6 +56,7 @@ private:
     std::vector<PointerState> pointers_;
     std::vector<PointerEvent> events_;
     std::uint64_t serial_ = 0;
+    std::vector<Key> keys_;
 };
 
 }  // namespace eng

@@ -22,7 +22,9 @@ GameObject* BindContext::resolve(const std::string& path) const {
     return World::current().findAny(path);
 }
 
-void BindContext::warn(const std::string& what) const { log("scene: " + where + ": " + what); }
+void BindContext::warn(const std::string& what) const {
+    logWarning("scene: " + where + ": " + what);
+}
 
 namespace {
 float num(const nlohmann::json& j, std::size_t i, float dflt) { return i < j.size() ? j[i].get<float>() : dflt; }

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/reflect/registry.h"
@@ -14,6 +15,20 @@ std::vector<Camera*>& cameras() {
     return c;
 }
 }  // namespace
+
+ScreenArea gameArea(int w, int h) {
+    if (w <= 0 || h <= 0) return {0, 0, 1, 1};
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    if (aspect > kWidestAspect + 1e-4f) {
+        const int aw = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * kWidestAspect)));
+        return {(w - aw) / 2, 0, aw, h};
+    }
+    if (aspect < kTallestAspect - 1e-4f) {
+        const int ah = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / kTallestAspect)));
+        return {0, (h - ah) / 2, w, ah};
+    }
+    return {0, 0, w, h};
+}
 
 void Camera::awake() { cameras().push_back(this); }
 void Camera::onDestroy() { std::erase(cameras(), this); }

@@ -6,6 +6,22 @@
 
 namespace eng {
 
+// The shapes of screen the game is made for: from the 9:16 reference screen to the tallest phones, 9:21.
+constexpr float kWidestAspect = 9.0f / 16.0f;  // width ÷ height
+constexpr float kTallestAspect = 9.0f / 21.0f;
+
+// A rectangle of window pixels, (x, y) its top-left corner.
+struct ScreenArea {
+    int x = 0, y = 0, w = 1, h = 1;
+    constexpr bool operator==(const ScreenArea&) const = default;
+    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+};
+
+// Where the game shows itself in a window of w × h pixels: the whole window while its shape lies between the
+// widest and the tallest the game is made for, as a phone of that shape shows it; beyond them the nearest of the
+// two, centred, with bars beside it (a wide window) or above and below it (a very tall one).
+ScreenArea gameArea(int w, int h);
+
 struct Ray {
     Vec3 origin;
     Vec3 direction;

@@ -67,10 +67,10 @@ const Picture& picture(const std::string& path) {
             pic->size = *size;
             pic->ok = true;
         } else {
-            log("picture has no size: " + path);
+            logWarning("picture has no size: " + path);
         }
     } else {
-        log("picture missing: " + path);
+        logWarning("picture missing: " + path);
     }
     return *(p[path] = std::move(pic));
 }
@@ -151,9 +151,9 @@ const SpriteSet& spriteSet(const std::string& name) {
     set->name = name;
     const std::string rel = "sprites/" + name + "/" + name + ".json";
     if (auto text = Assets::readText(rel)) {
-        if (!parseSpriteSet(*text, name, *set)) log("sprite set unreadable: " + rel);
+        if (!parseSpriteSet(*text, name, *set)) logWarning("sprite set unreadable: " + rel);
     } else {
-        log("sprite set missing: " + rel);
+        logWarning("sprite set missing: " + rel);
     }
     return *(s[name] = std::move(set));
 }

@@ -97,8 +97,8 @@ bool SpriteAnimator::play(const std::string& name) {
     const SpriteSet* ss = r ? r->spriteSet() : nullptr;
     const Clip* c = ss ? ss->clip(name) : nullptr;
     if (!c) {
-        log("missing clip: \"" + name + "\" in sprite set \"" + (ss ? ss->name : std::string("(none)")) + "\" on " +
-            gameObject()->name);
+        logWarning("missing clip: \"" + name + "\" in sprite set \"" + (ss ? ss->name : std::string("(none)")) +
+                   "\" on " + gameObject()->name);
         return false;
     }
     current_ = c;
@@ -194,7 +194,7 @@ bool KeyframeAnimation::play(const std::string& name) {
             begin(c);
             return true;
         }
-    log("missing animation: \"" + name + "\" on " + gameObject()->name);
+    logWarning("missing animation: \"" + name + "\" on " + gameObject()->name);
     return false;
 }
 

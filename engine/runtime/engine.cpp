@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,6 +16,7 @@ Engine* g_engine = nullptr;
 
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     g_engine = this;
+    AudioSource::resetMix();
     events_ = std::make_unique<EventSystem>();
     Time::reset();
     world.setSceneLoader([](World& w, const std::string& name) { return SceneFiles::loadScene(w, name); });
@@ -38,7 +40,7 @@ void Engine::step() {
     backend_->pollEvents(ev);
     if (ev.quit) quit_ = true;
     for (FrameStage* s : stages_) s->beforeInput(ev.pointers);
-    input.beginFrame(ev.pointers);
+    input.beginFrame(ev.pointers, ev.keys);
     events_->onInput(input.events());
     for (FrameStage* s : stages_) s->onInput(input.events());
     Physics::reportTriggers();

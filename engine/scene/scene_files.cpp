@@ -27,12 +27,12 @@ std::map<std::string, std::shared_ptr<const json>>& templateCache() {
 std::shared_ptr<const json> readJson(const std::string& relative, const std::string& what) {
     auto text = Assets::readText(relative);
     if (!text) {
-        log(what + " missing: " + relative);
+        logWarning(what + " missing: " + relative);
         return nullptr;
     }
     json j = json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        log(what + " is not valid JSON: " + relative);
+        logWarning(what + " is not valid JSON: " + relative);
         return nullptr;
     }
     return std::make_shared<const json>(std::move(j));
@@ -139,7 +139,7 @@ void applyOverrides(GameObject* root, const json& list, Build& b) {
             target = t ? t->gameObject() : nullptr;
         }
         if (!target) {
-            log("scene: " + b.where + ": override path not found: " + path);
+            logWarning("scene: " + b.where + ": override path not found: " + path);
             continue;
         }
         if (o.contains("active") && o["active"].is_boolean()) target->setActive(o["active"].get<bool>());
@@ -153,7 +153,7 @@ void applyOverrides(GameObject* root, const json& list, Build& b) {
                 break;
             }
         if (!comp) {
-            log("scene: " + b.where + ": no " + typeName + " at " + path);
+            logWarning("scene: " + b.where + ": no " + typeName + " at " + path);
             continue;
         }
         if (auto f = o.find("fields"); f != o.end() && f->is_object())
@@ -165,7 +165,7 @@ GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject*
     if (!node.is_object()) return nullptr;
     if (++b.depth > 64) {
         --b.depth;
-        log("scene: " + b.where + ": objects nested too deep");
+        logWarning("scene: " + b.where + ": objects nested too deep");
         return nullptr;
     }
     GameObject* go = nullptr;
@@ -173,7 +173,7 @@ GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject*
         std::string name = tn->is_string() ? tn->get<std::string>() : "";
         auto tmpl = name.empty() ? nullptr : loadTemplate(name);
         if (!tmpl) {
-            log("scene: " + b.where + ": template not found: " + name);
+            logWarning("scene: " + b.where + ": template not found: " + name);
             --b.depth;
             return nullptr;
         }
@@ -202,14 +202,14 @@ GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject*
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (const json& cj : *comps) {
             if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-                log("scene: " + b.where + ": " + go->name + ": a component without a type");
+                logWarning("scene: " + b.where + ": " + go->name + ": a component without a type");
                 continue;
             }
             const std::string typeName = cj["type"].get<std::string>();
             const ComponentType* type = Registry::find(typeName);
             std::unique_ptr<Component> comp = type && type->make ? type->make() : nullptr;
             if (!comp) {
-                log("scene: " + b.where + ": " + go->name + ": unknown component " + typeName);
+                logWarning("scene: " + b.where + ": " + go->name + ": unknown component " + typeName);
                 continue;
             }
             Component* c = go->attach(std::move(comp));
@@ -238,7 +238,7 @@ bool SceneFiles::buildScene(World& world, const json& scene, const std::string& 
 
 bool SceneFiles::loadScene(World& world, const std::string& name) {
     if (!Assets::safeName(name)) {
-        log("scene name refused: " + name);
+        logWarning("scene name refused: " + name);
         return false;
     }
     auto scene = readJson("scenes/" + name + ".json", "scene");
@@ -249,7 +249,7 @@ bool SceneFiles::loadScene(World& world, const std::string& name) {
 
 GameObject* SceneFiles::instantiate(const std::string& templateName, Transform* parent) {
     if (!Assets::safeName(templateName)) {
-        log("template name refused: " + templateName);
+        logWarning("template name refused: " + templateName);
         return nullptr;
     }
     auto tmpl = loadTemplate(templateName);

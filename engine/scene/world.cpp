@@ -213,7 +213,7 @@ void World::endOfFrame(double now) {
 
 void World::loadSceneNow(const std::string& name) {
     if (!loader_) {
-        log("scene loader missing; cannot load " + name);
+        logWarning("scene loader missing; cannot load " + name);
         if (onSceneLoadFailed) onSceneLoadFailed(name);
         return;
     }
@@ -223,7 +223,7 @@ void World::loadSceneNow(const std::string& name) {
     // read leaves the running one in place.
     if (!loader_(*this, name)) {
         sceneId_ = previous;
-        log("scene could not be loaded: " + name);
+        logWarning("scene could not be loaded: " + name);
         if (onSceneLoadFailed) onSceneLoadFailed(name);
         return;
     }

@@ -19,7 +19,7 @@ void bindValue(ClickArgument& v, const nlohmann::json& j, BindContext&) {
 void ClickCall::awake() {
     auto* button = gameObject()->getComponent<Button>();
     if (!button) {
-        log("ClickCall: no button on " + gameObject()->name);
+        logWarning("ClickCall: no button on " + gameObject()->name);
         return;
     }
     Ref<ClickCall> self(this);
@@ -32,8 +32,8 @@ bool ClickCall::fire() {
     GameObject* go = target ? target.get() : gameObject();
     const std::any argument = passSelf ? std::any(Ref<GameObject>(gameObject())) : arg.value;
     if (call(go, method, argument)) return true;
-    log("ClickCall: nothing on " + (go ? go->name : std::string("(gone)")) + " answers " + method + " (button " +
-        gameObject()->name + ")");
+    logWarning("ClickCall: nothing on " + (go ? go->name : std::string("(gone)")) + " answers " + method + " (button " +
+               gameObject()->name + ")");
     return false;
 }
 

@@ -73,16 +73,49 @@ void Slider::place() {
     }
 }
 
-void Slider::fromPointer(PointerEventData& e) {
-    if (!interactable || !groupsInteractable(gameObject())) return;
+void Slider::start() {
+    place();
+    auto* track = gameObject()->getComponent<Image>();
+    auto* rt = dynamic_cast<RectTransform*>(transform());
+    if (!track || !rt) return;
+    Vec2 margin{0, touchBand};
+    if (RectTransform* h = handleRect.get()) {
+        const Vec2 knob = h->size();
+        margin.x = std::max(margin.x, knob.x / 2);
+        margin.y = std::max(margin.y, knob.y / 2 - rt->size().y / 2);
+    }
+    track->touchMargin = {std::max(track->touchMargin.x, margin.x), std::max(track->touchMargin.y, margin.y)};
+}
+
+bool Slider::localPoint(Vec2 screen, Vec3& out) const {
     auto* rt = dynamic_cast<RectTransform*>(transform());
     Canvas* cv = nullptr;
     for (Transform* t = transform(); t && !cv; t = t->parent()) cv = t->gameObject()->getComponent<Canvas>();
-    if (!rt || !cv) return;
-    const Vec3 local = rt->inverseTransformPoint(cv->screenToWorld(e.position));
+    if (!rt || !cv) return false;
+    out = rt->inverseTransformPoint(cv->screenToWorld(screen));
+    return true;
+}
+
+void Slider::onPointerDown(PointerEventData& e) {
+    grab_ = 0;
+    Vec3 local;
+    auto* rt = dynamic_cast<RectTransform*>(transform());
+    if (RectTransform* h = handleRect.get(); h && rt && localPoint(e.position, local)) {
+        const Rect r = rt->rect();
+        const float knobX = r.x + normalizedValue() * r.w;
+        if (std::fabs(local.x - knobX) <= h->size().x / 2) grab_ = local.x - knobX;
+    }
+    fromPointer(e);
+}
+
+void Slider::fromPointer(PointerEventData& e) {
+    if (!interactable || !groupsInteractable(gameObject())) return;
+    auto* rt = dynamic_cast<RectTransform*>(transform());
+    Vec3 local;
+    if (!rt || !localPoint(e.position, local)) return;
     const Rect r = rt->rect();
     if (r.w <= 0) return;
-    const float k = std::clamp((local.x - r.x) / r.w, 0.0f, 1.0f);
+    const float k = std::clamp((local.x - grab_ - r.x) / r.w, 0.0f, 1.0f);
     setValue(minValue + k * (maxValue - minValue));
 }
 
@@ -93,7 +126,8 @@ ENG_REGISTER(Slider, Component, t) {
         .field("wholeNumbers", &Slider::wholeNumbers)
         .field("interactable", &Slider::interactable)
         .field("fillRect", &Slider::fillRect)
-        .field("handleRect", &Slider::handleRect);
+        .field("handleRect", &Slider::handleRect)
+        .field("touchBand", &Slider::touchBand);
 }
 
 }  // namespace eng

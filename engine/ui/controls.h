@@ -39,6 +39,9 @@ public:
     bool interactable = true;
     Ref<RectTransform> fillRect;    // stretched from the left to the value
     Ref<RectTransform> handleRect;  // placed at the value
+    // Canvas pixels above and below the track that still take a press: a finger or a mouse need not hit a thin
+    // track exactly. The knob takes presses over all of it, also where it stands out beyond the track's ends.
+    float touchBand = 36;
 
     float value() const { return value_; }
     void setValue(float v);  // clamps; tells the listeners when it changes
@@ -46,8 +49,8 @@ public:
     float normalizedValue() const;
     void addListener(std::function<void(float)> fn) { listeners_.push_back(std::move(fn)); }
 
-    void start() override { place(); }
-    void onPointerDown(PointerEventData& e) override { fromPointer(e); }
+    void start() override;
+    void onPointerDown(PointerEventData& e) override;
     void onDrag(PointerEventData& e) override { fromPointer(e); }
 
     float initialValue = 0;  // the value the scene gives it
@@ -55,8 +58,10 @@ public:
 
 private:
     void fromPointer(PointerEventData& e);
+    bool localPoint(Vec2 screen, Vec3& out) const;  // a screen point in the track's own space
     void place();
     float value_ = 0;
+    float grab_ = 0;  // where on the knob the press took it, so that the knob does not jump under the pointer
     std::vector<std::function<void(float)>> listeners_;
 };
 

@@ -33,7 +33,7 @@ void collect(Transform* t, const Mat4& parentWorld, Vec3 point, GameObject*& hit
             p = world.inverse().transformPoint(point).xy();
             local = true;
         }
-        if (rt->rect().contains(p)) hit = go;
+        if (g->touchArea(rt->rect()).contains(p)) hit = go;
     }
     for (Transform* ch : t->children()) collect(ch, world, point, hit);
 }

@@ -41,13 +41,17 @@ bool groupsInteractable(const GameObject* go) {
     return ok;
 }
 
+Rect Graphic::touchArea(Rect r) const {
+    return {r.x - touchMargin.x, r.y - touchMargin.y, r.w + 2 * touchMargin.x, r.h + 2 * touchMargin.y};
+}
+
 bool Graphic::contains(Vec2 screen) const {
     RectTransform* rt = rectTransform();
     Canvas* cv = canvas();
     if (!rt || !cv) return false;
     const Vec3 w = cv->screenToWorld(screen);
     const Vec3 local = rt->inverseTransformPoint(w);
-    return rt->rect().contains(local.xy());
+    return touchArea(rt->rect()).contains(local.xy());
 }
 
 void Image::awake() {
@@ -74,6 +78,7 @@ ENG_REGISTER(Image, Component, t) {
     t.field("sprite", &Image::sprite)
         .field("color", &Image::color)
         .field("raycastTarget", &Image::raycastTarget)
+        .field("touchMargin", &Image::touchMargin)
         .field("preserveAspect", &Image::preserveAspect)
         .field("grey", &Image::grey);
 }

@@ -17,6 +17,7 @@ public:
     Graphic() { traits_ |= kGraphic; }
     Color color;
     bool raycastTarget = true;
+    Vec2 touchMargin;  // canvas pixels beyond the rectangle on each side that still take the pointer
 
     RectTransform* rectTransform() const {
         Transform* t = transform();
@@ -26,8 +27,9 @@ public:
     // Alpha after every canvas group above.
     float groupAlpha() const;
     bool blocksRaycasts() const;  // the groups above let raycasts through
-    // Whether a screen point falls on this graphic's rectangle.
+    // Whether a screen point falls on this graphic's rectangle (widened by its touch margin).
     bool contains(Vec2 screen) const;
+    Rect touchArea(Rect rect) const;  // `rect`, widened by the touch margin
 };
 
 class Image : public Graphic {

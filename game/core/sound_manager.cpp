@@ -1,6 +1,12 @@
 #include "game/core/sound_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/io/kv_store.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -10,7 +16,76 @@
 eng::Ref<SoundManager> SoundManager::instance;
 
 void SoundManager::awake() {
-    claimInstance(instance, this);
+    if (!claimInstance(instance, this)) return;
+    if (bmgSource) bmgSource->music = true;
+    loadSettings();
+}
+
+namespace {
+int percent(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 100));
+}
+}  // namespace
+
+void SoundManager::loadSettings() {
+    eng::KeyValueStore& store = eng::KeyValueStore::current();
+    // A value out of range (a hand-edited save) is brought back into it.
+    const int music = std::clamp(store.getInt(kMusicVolumeKey, 100), 0, 100);
+    const int effects = std::clamp(store.getInt(kEffectsVolumeKey, 100), 0, 100);
+    const bool mute = store.getInt(kMutedKey, 0) != 0;
+    if (bmgSource) bmgSource->setVolume(static_cast<float>(music) / 100);
+    eng::AudioSource::setEffectsVolume(static_cast<float>(effects) / 100);
+    eng::AudioSource::setMuted(mute);
+    char text[96];
+    std::snprintf(text, sizeof text, "volume: music %d%%, effects %d%%%s", music, effects, mute ? ", muted" : "");
+    eng::log(text);
+}
+
+float SoundManager::musicVolume() const {
+    return bmgSource ? bmgSource->volume : 1.0f;
+}
+float SoundManager::effectsVolume() const {
+    return eng::AudioSource::effectsVolume();
+}
+bool SoundManager::muted() const {
+    return eng::AudioSource::muted();
+}
+
+void SoundManager::setMusicVolume(float v) {
+    if (!bmgSource) return;
+    bmgSource->setVolume(v);
+    settingsChanged();
+}
+
+void SoundManager::setEffectsVolume(float v) {
+    eng::AudioSource::setEffectsVolume(v);
+    settingsChanged();
+}
+
+void SoundManager::setMuted(bool on) {
+    eng::AudioSource::setMuted(on);
+    eng::log(on ? "mute: on" : "mute: off");
+    saveSettings();  // a single press: saved at once
+}
+
+void SoundManager::settingsChanged() {
+    saveAt_ = eng::Time::time() + kSaveDelay;
+}
+
+void SoundManager::saveSettings() {
+    saveAt_ = -1;
+    eng::KeyValueStore& store = eng::KeyValueStore::current();
+    store.setInt(kMusicVolumeKey, percent(musicVolume()));
+    store.setInt(kEffectsVolumeKey, percent(effectsVolume()));
+    store.setInt(kMutedKey, muted() ? 1 : 0);
+}
+
+void SoundManager::update() {
+    if (saveAt_ >= 0 && eng::Time::time() >= saveAt_) saveSettings();
+}
+
+void SoundManager::onDestroy() {
+    if (saveAt_ >= 0 && instance.get() == this) saveSettings();
 }
 
 namespace {

@@ -1,6 +1,9 @@
 // Every shared sound of the game: one audio source per sound, one operation per sound. Other components play a
 // shared sound through the live instance. A persistent singleton: the first one serves the whole run (its volume
 // and its playing music included), a later copy removes itself.
+//
+// It also keeps the player's sound settings in the save: the music's volume, the effects' volume (every sound that
+// is not the music, the scene objects' own included) and a mute of everything.
 #pragma once
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
@@ -27,7 +30,22 @@ public:
     eng::Ref<eng::AudioSource> effectEnd;
     eng::Ref<eng::AudioSource> effectcheer;
 
+    // Keys of the settings in the save: volumes in percent, the mute 0 or 1.
+    static constexpr const char* kMusicVolumeKey = "musicVolume";
+    static constexpr const char* kEffectsVolumeKey = "effectsVolume";
+    static constexpr const char* kMutedKey = "soundMuted";
+    static constexpr float kSaveDelay = 0.5f;  // a slider drag is saved once, when it rests
+
     void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+    float musicVolume() const;  // 0 … 1: the music source's own volume
+    void setMusicVolume(float v);
+    float effectsVolume() const;
+    void setEffectsVolume(float v);
+    bool muted() const;
+    void setMuted(bool on);
 
     bool isMusicOn() const { return true; }
     void bmgSourcePlay();  // starts the music unless it plays already
@@ -49,8 +67,12 @@ public:
     void effect_Cheer();
 
 private:
-    // Plays from the start; a playing source starts over.
-    static void play(const eng::Ref<eng::AudioSource>& source);
-    // Each call its own timed sequence, so two calls within the delay both sound, each after its own delay.
-    void playAfter(float seconds, const eng::Ref<eng::AudioSource>& source);
+  void loadSettings();
+  void settingsChanged();
+  void saveSettings();
+  double saveAt_ = -1;  // game time at which the changed settings go into the save; -1: nothing to save
+  // Plays from the start; a playing source starts over.
+  static void play(const eng::Ref<eng::AudioSource>& source);
+  // Each call its own timed sequence, so two calls within the delay both sound, each after its own delay.
+  void playAfter(float seconds, const eng::Ref<eng::AudioSource>& source);
 };

@@ -9,7 +9,9 @@
 #include "engine/runtime/engine.h"
 #include "game/core/data_manager.h"
 #include "game/core/level_interfaces.h"
+#include "game/core/localization.h"
 #include "game/core/notification_center.h"
+#include "game/core/sound_manager.h"
 
 void TiLiPanelController::start() {
     NotificationCenter* center = NotificationCenter::DefaultCenter();
@@ -65,6 +67,27 @@ void TiLiPanelController::playAddTiLiEffect(int changedNum) {
 }
 
 void TiLiPanelController::showAddTiLiYNLayer() {
+    if (mAddTiLiText) mAddTiLiText->setText(LocalizationManager::GetInstance().GetValue("uiAddTiLi"));
+    if (mAddTiLiYes) mAddTiLiYes->setActive(true);
+    if (mAddTiLiYNLayer && !mAddTiLiYNLayer->activeSelf()) mAddTiLiYNLayer->setActive(true);
+}
+
+const char* TiLiPanelController::addTiLiMessage(int stamina, bool& offer) {
+    offer = stamina < kMaxTiLi;
+    if (stamina < kDayCost) return "uiAddTiLi";
+    if (stamina >= kMaxTiLi) return "uiAddTiLiFull";
+    if (stamina + kGrant > kMaxTiLi) return "uiAddTiLiNearFull";
+    return "uiAddTiLiMore";
+}
+
+void TiLiPanelController::callback_btnAddTiLi() {
+    if (SoundManager::instance) SoundManager::instance->effect_btnSource();
+    const int stamina = DataManager::instance ? DataManager::instance->getTiLi() : 0;
+    bool offer = true;
+    std::string text = LocalizationManager::GetInstance().GetValue(addTiLiMessage(stamina, offer));
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(stamina));
+    if (mAddTiLiText) mAddTiLiText->setText(text);
+    if (mAddTiLiYes) mAddTiLiYes->setActive(offer);
     if (mAddTiLiYNLayer && !mAddTiLiYNLayer->activeSelf()) mAddTiLiYNLayer->setActive(true);
 }
 
@@ -97,8 +120,11 @@ ENG_REGISTER(TiLiPanelController, Component, t) {
         .field("mTiliChangeNum", &TiLiPanelController::mTiliChangeNum)
         .field("mEffectAnimation", &TiLiPanelController::mEffectAnimation)
         .field("mAddTiLiYNLayer", &TiLiPanelController::mAddTiLiYNLayer)
+        .field("mAddTiLiText", &TiLiPanelController::mAddTiLiText)
+        .field("mAddTiLiYes", &TiLiPanelController::mAddTiLiYes)
         .field("mMoreGamesURL", &TiLiPanelController::mMoreGamesURL)
         .handler("showAddTiLiYNLayer", &TiLiPanelController::showAddTiLiYNLayer)
+        .handler("callback_btnAddTiLi", &TiLiPanelController::callback_btnAddTiLi)
         .handler("callback_btnYes", &TiLiPanelController::callback_btnYes)
         .handler("callback_btnNo", &TiLiPanelController::callback_btnNo)
         .handler("callback_btnMore", &TiLiPanelController::callback_btnMore)

@@ -18,6 +18,8 @@ public:
     eng::Ref<eng::Text> mTiliChangeNum;
     eng::Ref<eng::KeyframeAnimation> mEffectAnimation;
     eng::Ref<eng::GameObject> mAddTiLiYNLayer;
+    eng::Ref<eng::Text> mAddTiLiText;       // the offer's message, may be absent
+    eng::Ref<eng::GameObject> mAddTiLiYes;  // the offer's yes button, hidden when there is nothing to grant
     std::string mMoreGamesURL = "https://example.org/catdays/more-games";
 
     void start() override;
@@ -28,7 +30,12 @@ public:
     static std::string GetTime(std::int64_t time);
     void ProcessTiLiChanged(int changedValue);
     void playAddTiLiEffect(int changedNum);
-    void showAddTiLiYNLayer();
+    void showAddTiLiYNLayer();  // a cost could not be paid
+    // The "+" button: the offer, with a message that fits the stamina the player has.
+    void callback_btnAddTiLi();
+    static constexpr int kMaxTiLi = 200, kGrant = 20, kDayCost = 5;
+    // The text key of the "+" button's message, and whether a grant is offered, for a stamina.
+    static const char* addTiLiMessage(int stamina, bool& offer);
     void hideAddTiLiYNLayer();
     void callback_btnYes();
     void callback_btnNo();

@@ -12,10 +12,10 @@ int HeadlessAudio::loadClip(const std::string& name) {
     int id = -1;
     const std::string file = findClipFile(name);
     if (file.empty()) {
-        log("audio clip missing: " + name);
+        logWarning("audio clip missing: " + name);
     } else if (auto bytes = Assets::readText(file)) {
         auto len = soundFileLength(*bytes);
-        if (!len) log("audio clip unreadable: " + file);
+        if (!len) logWarning("audio clip unreadable: " + file);
         id = static_cast<int>(lengths_.size());
         lengths_.push_back(len.value_or(0.0));
     }
@@ -57,6 +57,8 @@ void HeadlessBackend::pollEvents(FrameEvents& out) {
     out.pointers = std::move(queued_);
     queued_ = std::move(later_);
     later_.clear();
+    out.keys = std::move(keys_);
+    keys_.clear();
     out.quit = quit_;
 }
 

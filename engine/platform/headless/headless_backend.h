@@ -46,6 +46,7 @@ public:
     void queue(const PointerEvent& e) { queued_.push_back(e); }
     // Events for a later frame: the runner presses in one frame and releases in the next.
     void queueNextFrame(const PointerEvent& e) { later_.push_back(e); }
+    void queueKey(Key k) { keys_.push_back(k); }
     void requestQuit() { quit_ = true; }
     // What the "system" prefers, for tests of the language the game starts in; none by default.
     void setPreferredLanguages(std::vector<std::string> l) { preferred_ = std::move(l); }
@@ -56,6 +57,7 @@ private:
     HeadlessAudio audio_;
     std::vector<PointerEvent> queued_, later_;
     std::vector<std::string> preferred_;
+    std::vector<Key> keys_;
     bool quit_ = false;
 };
 

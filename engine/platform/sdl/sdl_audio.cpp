@@ -5,6 +5,7 @@
 #include "engine/audio/clip_info.h"
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/platform/sdl/alsa_quiet.h"
 #include "engine/platform/sdl/media_libs.h"
 
 namespace eng {
@@ -17,11 +18,12 @@ bool SdlAudio::ensureOpen() {
     tried_ = true;
     mix_ = media::mixer();
     if (!mix_) {
-        log("audio: without the sound library the game runs silent");
+        logInfo("audio: without the sound library the game runs silent");
         return false;
     }
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log(std::string("audio: no audio device (") + SDL_GetError() + "); the game runs silent");
+        logInfo(std::string("audio: no audio device (") + SDL_GetError() + "); the game runs silent");
         return false;
     }
     mix_->Init(MIX_INIT_OGG);
@@ -46,7 +48,7 @@ int SdlAudio::loadClip(const std::string& name) {
     int id = -1;
     const std::string file = findClipFile(name);
     if (file.empty()) {
-        log("audio clip missing: " + name);
+        logWarning("audio clip missing: " + name);
     } else if (Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(Assets::path(file).c_str(), "rb"), 1)) {
         id = static_cast<int>(chunks_.size());
         chunks_.push_back(c);
@@ -56,7 +58,7 @@ int SdlAudio::loadClip(const std::string& name) {
         const int bytesPerSample = (SDL_AUDIO_BITSIZE(fmt) / 8) * channels;
         lengths_.push_back(static_cast<double>(c->alen) / (bytesPerSample * freq));
     } else {
-        log("audio clip unreadable: " + file + ": " + SDL_GetError());
+        logWarning("audio clip unreadable: " + file + ": " + SDL_GetError());
     }
     byName_[name] = id;
     return id;

@@ -1,13 +1,20 @@
 #include "engine/platform/sdl/sdl_backend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/io/assets.h"
+#include "engine/platform/renderer_rule.h"
+#include "engine/platform/sdl/gl_probe.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/raster_pool.h"
+#include "engine/platform/window_state.h"
+#include "engine/render/camera.h"
 
 namespace eng {
 namespace {
@@ -15,7 +22,6 @@ double unixMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
-constexpr float kMaxAspect = 9.0f / 16.0f;
 
 #if defined(__unix__) && !defined(__ANDROID__)
 // No session bus address, and none at the usual place.
@@ -29,13 +35,51 @@ bool noSessionBus() {
 }  // namespace
 
 SDL_Rect gameViewport(int w, int h) {
-    if (w <= 0 || h <= 0) return {0, 0, 1, 1};
-    if (static_cast<float>(w) / static_cast<float>(h) <= kMaxAspect + 1e-4f) return {0, 0, w, h};
-    const int vw = static_cast<int>(static_cast<float>(h) * kMaxAspect + 0.5f);
-    return {(w - vw) / 2, 0, vw, h};
+    const ScreenArea a = gameArea(w, h);
+    return {a.x, a.y, a.w, a.h};
 }
 
+namespace {
+constexpr std::int64_t kGlAnswerKept = 30 * 24 * 3600;  // a driver may be installed or updated meanwhile
+
+std::int64_t unixSeconds() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+// How the window is drawn: the command line's choice, else by what the display's OpenGL is, asked once and
+// remembered beside the save.
+RendererChoice pickRenderer(const WindowOptions& opt, WindowState& state, bool& learnt) {
+    learnt = false;
+    if (!opt.renderer.empty()) return chooseRenderer(opt.renderer, "", true);
+    const std::string key = glDisplayKey();
+    if (const WindowState::Gl* known = state.glFor(key, unixSeconds(), kGlAnswerKept))
+        return chooseRenderer("", known->renderer, true);
+    const std::optional<std::string> name = probeGlRenderer();
+    if (name) state.rememberGl(key, *name, unixSeconds());
+    learnt = name.has_value();
+    return chooseRenderer("", name.value_or(""), name.has_value());
+}
+
+// A remembered place is used only while most of the window would be on some display.
+bool onSomeDisplay(const WindowState::Place& p) {
+    const int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+        SDL_Rect d;
+        if (SDL_GetDisplayUsableBounds(i, &d) != 0) continue;
+        const SDL_Rect w{p.x, p.y, p.w, p.h};
+        SDL_Rect both;
+        if (SDL_IntersectRect(&d, &w, &both) && both.w * 2 >= p.w && both.h * 2 >= p.h) return true;
+    }
+    return false;
+}
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::string& error) {
+    WindowState state = opt.stateFile.empty() ? WindowState{} : WindowState::read(opt.stateFile);
+    // Before SDL starts here: the question may be asked of a child process that starts SDL itself.
+    bool learnt = false;
+    const RendererChoice choice = pickRenderer(opt, state, learnt);
+    if (learnt && !opt.stateFile.empty()) state.write(opt.stateFile);
     // The picture and font libraries open on another thread while SDL talks to the display.
     media::preloadGraphics();
     // The game takes no typed text, so the X input method need not read the locale's compose table (thousands of
@@ -46,7 +90,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     // SDL asks the session's message bus to hold off the screen saver. Without a session bus, the bus library
     // would start a program to launch one (a fork of the whole game, and perhaps a daemon that outlives it); with
     // no bus to be found, SDL simply does without.
-    const bool busSet = noSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 0) == 0;
+    const bool busSet =
+        noSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 0) == 0;
 #endif
     const int init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 #if defined(__unix__) && !defined(__ANDROID__)
@@ -63,27 +108,36 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (driver && (!asked || !*asked) &&
-        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0)) {
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0)) {
         error = "no display";
         SDL_Quit();
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const bool software = opt.renderer == "software";
-    if (!opt.renderer.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, opt.renderer.c_str());
+    const bool software = choice.driver == "software";
+    if (!choice.driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.driver.c_str());
     // Drawing in software, the window's pixels go straight to the X server; without this SDL would start an
     // OpenGL context just to show them, which costs a third of a second at start-up on a machine without a GPU.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
-    b->window_ = SDL_CreateWindow("Cat Days", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    b->stateFile_ = opt.stateFile;
+    b->state_ = state;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = opt.width, h = opt.height;
+    if (!opt.sizeGiven && state.place && onSomeDisplay(*state.place)) {
+        x = state.place->x, y = state.place->y;
+        w = std::max(kMinWindowWidth, state.place->w), h = std::max(kMinWindowHeight, state.place->h);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!opt.sizeGiven && state.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    b->window_ = SDL_CreateWindow("Cat Days", x, y, w, h, flags);
     if (!b->window_) {
         error = SDL_GetError();
         return nullptr;
     }
     b->videoReadyMs_ = videoReady;
-    SDL_SetWindowMinimumSize(b->window_, 180, 320);
+    SDL_SetWindowMinimumSize(b->window_, kMinWindowWidth, kMinWindowHeight);
     const Uint32 vs = opt.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (!software) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vs);
     if (!b->renderer_) {
@@ -97,6 +151,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
             b->drawer_ = std::make_unique<SdlDrawer>(s);
             b->audio_ = std::make_unique<SdlAudio>();
             b->windowReadyMs_ = unixMs();
+            log("renderer: software (" + choice.why + ")");
             return b;
         }
     }
@@ -114,10 +169,12 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     b->windowReadyMs_ = unixMs();
     b->drawer_ = std::make_unique<SdlDrawer>(b->renderer_);
     b->audio_ = std::make_unique<SdlAudio>();
+    log("renderer: " + b->rendererName_ + " (" + choice.why + ")");
     return b;
 }
 
 SdlBackend::~SdlBackend() {
+    remember();
     RasterPool::shared().drain();  // no worker may be in the picture library when it closes
     drawer_.reset();
     audio_.reset();
@@ -130,8 +187,10 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::outputSize(int& w, int& h) const {
     w = h = 1;
     // Without a renderer, the window's size itself: its surface is renewed only when the next frame is drawn.
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    else SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
 }
 
 SDL_Rect SdlBackend::viewport() const {
@@ -147,38 +206,55 @@ Vec2 SdlBackend::screenSize() const {
 
 void SdlBackend::pollEvents(FrameEvents& out) {
     out.pointers.clear();
+    out.keys.clear();
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     outputSize(ow, oh);
-    const SDL_Rect vp = gameViewport(ow, oh);
-    const float kx = static_cast<float>(ow) / static_cast<float>(ww), ky = static_cast<float>(oh) / static_cast<float>(wh);
-    // Window points (top-left origin) to game pixels (bottom-left origin of the viewport).
-    auto toGame = [&](float x, float y) {
-        return Vec2{x * kx - static_cast<float>(vp.x), static_cast<float>(vp.y + vp.h) - y * ky};
+    const ScreenArea area = gameArea(ow, oh);
+    const float kx = static_cast<float>(ow) / static_cast<float>(ww),
+                ky = static_cast<float>(oh) / static_cast<float>(wh);
+    // Window points to the window's pixels; the gate turns those into game pixels, or drops what falls on a bar.
+    auto pointer = [&](PointerEvent::Kind kind, int id, float x, float y) {
+        PointerEvent p;
+        if (gate_.pass(kind, id, {x * kx, y * ky}, area, p)) out.pointers.push_back(p);
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: out.quit = true; break;
+            case SDL_QUIT:
+                out.quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 // Uncovered, resized or shown again: the window's pixels are drawn afresh.
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                     redrawAll_ = true;
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE) out.quit = true;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode k = e.key.keysym.sym;
+                const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+                    if (!e.key.repeat) setFullscreen(!fullscreen());
+                } else if (k == SDLK_LEFT || k == SDLK_RIGHT) {
+                    out.keys.push_back(k == SDLK_LEFT ? Key::Left : Key::Right);
+                } else if (e.key.repeat) {
+                    // Escape and M act once per press.
+                } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+                    out.keys.push_back(Key::Escape);
+                } else if (k == SDLK_m) {
+                    out.keys.push_back(Key::Mute);
+                }
                 break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                out.pointers.push_back({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                                        0, toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
+                        static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                out.pointers.push_back(
-                    {PointerEvent::Kind::Move, 0, toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                pointer(PointerEvent::Kind::Move, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -195,17 +271,63 @@ void SdlBackend::pollEvents(FrameEvents& out) {
                     }
                     fingers_[e.tfinger.fingerId] = id;
                 }
-                const Vec2 p = toGame(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
-                const auto kind = e.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
+                const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                                   : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                            : PointerEvent::Kind::Move;
-                out.pointers.push_back({kind, id, p});
+                pointer(kind, id, e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
                 if (kind == PointerEvent::Kind::Up) fingers_.erase(e.tfinger.fingerId);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
+}
+
+bool SdlBackend::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlBackend::setFullscreen(bool on) {
+    // The window's place is kept from before, so that leaving full screen finds it again.
+    if (on && !fullscreen()) remember();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        logWarning(std::string("window: full screen refused (") + SDL_GetError() + ")");
+    state_.fullscreen = fullscreen();
+    redrawAll_ = true;
+}
+
+void SdlBackend::remember() {
+    if (stateFile_.empty() || !window_) return;
+    const bool full = fullscreen();
+    if (!full && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) {
+        WindowState::Place p;
+        SDL_GetWindowPosition(window_, &p.x, &p.y);
+        SDL_GetWindowSize(window_, &p.w, &p.h);
+        state_.place = p;
+    }
+    state_.fullscreen = full;
+    if (!state_.write(stateFile_)) log("window: cannot remember the window in " + stateFile_);
+}
+
+void SdlBackend::setIcon() {
+    const media::ImageLib* img = media::image();
+    const std::string file = Assets::path("sprites/ui/app_icon.svg");
+    SDL_RWops* rw = img ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
+    SDL_Surface* icon = rw ? img->LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+        logWarning("window: no icon (" + file + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlBackend::clearBars() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, 255);
+    SDL_RenderClear(renderer_);
 }
 
 bool SdlBackend::render(World&) {
@@ -214,7 +336,8 @@ bool SdlBackend::render(World&) {
         // A resized window has a new surface.
         SDL_Surface* s = SDL_GetWindowSurface(window_);
         if (!s || !SdlDrawer::canDrawInto(s)) {
-            if (!surfaceLost_) log(std::string("window: its pixels cannot be drawn into (") + SDL_GetError() + ")");
+            if (!surfaceLost_)
+                logWarning(std::string("window: its pixels cannot be drawn into (") + SDL_GetError() + ")");
             surfaceLost_ = true;
             return false;
         }
@@ -232,18 +355,18 @@ bool SdlBackend::render(World&) {
     const bool bars = vp.w != ow || vp.h != oh;
     if (!renderer_) {
         if (redrawAll_) {
-            if (bars) SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 40, 32, 28));
+            if (bars)
+                SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, kBarColour.r, kBarColour.g, kBarColour.b));
             drawer_->invalidate();
         }
         const std::vector<SDL_Rect>& drawn = drawer_->draw(list_, vp, true);
-        if (redrawAll_ || drawer_->drewAll()) SDL_UpdateWindowSurface(window_);
-        else if (!drawn.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+        if (redrawAll_ || drawer_->drewAll())
+            SDL_UpdateWindowSurface(window_);
+        else if (!drawn.empty())
+            SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
     } else {
-        if (bars) {
-            SDL_SetRenderDrawColor(renderer_, 40, 32, 28, 255);  // the bars beside a wide window
-            SDL_RenderClear(renderer_);
-        }
-        drawer_->draw(list_, vp);  // the background first
+        if (bars) clearBars();
+        drawer_->draw(list_, vp);  // the background first, nothing beyond the game's area
         SDL_RenderPresent(renderer_);
     }
     redrawAll_ = false;
@@ -251,6 +374,10 @@ bool SdlBackend::render(World&) {
     if (presented_++ == 0) {
         firstPresentMs_ = now;
         media::preloadAudio();  // the first sound then needs no wait
+    } else if (!iconSet_) {
+        // After the first frame: the picture library is open by then, and the first picture waits for nothing.
+        iconSet_ = true;
+        setIcon();
     }
     lastPresentMs_ = now;
     if (!vsync_ && paced_) {
@@ -278,7 +405,7 @@ bool SdlBackend::screenshot(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     // The back buffer is undefined after a present: draw the frame again and read it before presenting.
-    SDL_RenderClear(renderer_);
+    clearBars();
     drawer_->draw(list_, viewport());
     redrawAll_ = true;
     const media::ImageLib* img = media::image();
@@ -290,7 +417,7 @@ bool SdlBackend::screenshot(const std::string& path) {
 
 void SdlBackend::openURL(const std::string& url) {
     log("open url: " + url);
-    if (SDL_OpenURL(url.c_str()) != 0) log(std::string("open url failed: ") + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) logWarning(std::string("open url failed: ") + SDL_GetError());
 }
 
 void SdlBackend::setTitle(const std::string& title) {
@@ -324,7 +451,7 @@ bool OffscreenBackend::screenshot(World&, const std::string& path) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
-            log(std::string("screenshot: no off-screen renderer: ") + SDL_GetError());
+            logWarning(std::string("screenshot: no off-screen renderer: ") + SDL_GetError());
             return false;
         }
         drawer_ = std::make_unique<SdlDrawer>(renderer_);
@@ -334,7 +461,7 @@ bool OffscreenBackend::screenshot(World&, const std::string& path) {
     SDL_RenderPresent(renderer_);
     const media::ImageLib* img = media::image();
     const bool ok = img && img->SavePNG(surface_, path.c_str()) == 0;
-    if (!ok) log("screenshot: cannot write " + path);
+    if (!ok) logWarning("screenshot: cannot write " + path);
     return ok;
 }
 

@@ -1,5 +1,6 @@
-// The SDL2 backend: a resizable portrait window, hardware renderer (software as fallback), mouse and touch input,
-// SDL_mixer audio, web addresses in the system browser.
+// The SDL2 backend: a resizable portrait window (its size and place remembered), drawn in software or with SDL's
+// accelerated renderer as the display suits; mouse, touch and keys; SDL_mixer audio; web addresses in the system
+// browser.
 #pragma once
 #include <SDL.h>
 
@@ -8,20 +9,28 @@
 #include <string>
 
 #include "engine/platform/backend.h"
+#include "engine/platform/pointer_gate.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_drawer.h"
+#include "engine/platform/window_state.h"
 #include "engine/render/draw_list.h"
 
 namespace eng {
 
 struct WindowOptions {
     int width = 450, height = 800;
-    std::string renderer;  // "", "software", "opengl", … (SDL's names); empty: the best available
-    bool vsync = true;  // off: no vsync and no pacing of our own (frames as fast as the machine draws them)
+    bool sizeGiven = false;  // the size above, not the one the window had last time
+    std::string renderer;    // "", "software", "opengl", … (SDL's names); empty: as the display suits
+    bool vsync = true;       // off: no vsync and no pacing of our own (frames as fast as the machine draws them)
+    std::string stateFile;   // where the window remembers itself (engine/platform/window_state.h); empty: nowhere
 };
 
+// The colour of the bars beside the game's area (engine/render/camera.h, gameArea).
+inline constexpr SDL_Color kBarColour{40, 32, 28, 255};
+inline constexpr int kMinWindowWidth = 270, kMinWindowHeight = 480;
+
 class SdlBackend : public Backend {
-public:
+  public:
     // Null (with a reason) when no window can be opened.
     static std::unique_ptr<SdlBackend> open(const WindowOptions& opt, std::string& error);
     ~SdlBackend() override;
@@ -36,6 +45,8 @@ public:
     std::vector<std::string> preferredLanguages() const override;
     bool paced() const override { return true; }
     std::string rendererName() const { return rendererName_; }
+    void setFullscreen(bool on);
+    bool fullscreen() const;
     // The last drawn frame as a PNG.
     bool screenshot(const std::string& path);
     std::uint64_t presented() const { return presented_; }
@@ -45,10 +56,13 @@ public:
     double videoReadyUnixMs() const { return videoReadyMs_; }
     double windowReadyUnixMs() const { return windowReadyMs_; }
 
-private:
+  private:
     SdlBackend() = default;
-    SDL_Rect viewport() const;
-    void outputSize(int& w, int& h) const;  // the window's size in pixels  // the game's area: the window, narrowed to the game's aspect range
+    SDL_Rect viewport() const;              // the game's area, in the window's pixels
+    void outputSize(int& w, int& h) const;  // the window's size in pixels
+    void clearBars();                       // with a renderer: the whole target in the bars' colour
+    void remember();                        // the window's place into the state file
+    void setIcon();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
@@ -66,23 +80,27 @@ private:
     double firstPresentMs_ = 0, lastPresentMs_ = 0, videoReadyMs_ = 0, windowReadyMs_ = 0;
     Uint64 lastTick_ = 0;
     std::map<SDL_FingerID, int> fingers_;
+    PointerGate gate_;
+    std::string stateFile_;
+    WindowState state_;
+    bool iconSet_ = false;
 };
 
 // Headless, with pictures: draws off-screen with SDL's software renderer when asked for a screenshot.
 class OffscreenBackend : public HeadlessBackend {
-public:
+  public:
     using HeadlessBackend::HeadlessBackend;
     ~OffscreenBackend() override;
     bool screenshot(World& world, const std::string& path);
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
     DrawList list_;
 };
 
-// The game's aspect range: narrower than 9:16 is fine (tall phones); wider is pillar-boxed.
+// The game's area of a window w × h pixels (gameArea) as an SDL rectangle.
 SDL_Rect gameViewport(int w, int h);
 
 }  // namespace eng

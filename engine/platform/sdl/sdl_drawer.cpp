@@ -120,7 +120,7 @@ TTF_Font* SdlDrawer::font(int px, bool bold) {
     }
     if (t && !f && !fontLogged_) {
         fontLogged_ = true;
-        log("font: no CJK-capable font found (set CATDAYS_FONT); texts are not drawn");
+        logWarning("font: no CJK-capable font found (set CATDAYS_FONT); texts are not drawn");
     }
     if (f && bold) t->SetFontStyle(f, TTF_STYLE_BOLD);
     fonts_[key] = f;
@@ -256,7 +256,7 @@ SdlDrawer::Tex SdlDrawer::makeTex(RasterImage& img, const Picture& p) {
         SDL_FreeSurface(s);
         if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
     }
-    if (!out.ok()) log("picture could not be drawn: " + p.path + " (" + SDL_GetError() + ")");
+    if (!out.ok()) logWarning("picture could not be drawn: " + p.path + " (" + SDL_GetError() + ")");
     return out;
 }
 
@@ -731,14 +731,14 @@ const std::vector<SDL_Rect>& SdlDrawer::draw(const DrawList& list, SDL_Rect vp, 
                 if (overlaps(op.bounds, r)) composite(op);
             continue;
         }
-        if (!all) clip(&r);
+        clip(&r);  // all at once too: beside the viewport are the bars
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(r_, &r);
         for (const Op& op : ops_)
             if (all || overlaps(op.bounds, r)) execute(op);
     }
-    if (!all || surface_) clip(nullptr);
+    clip(nullptr);
     prevOps_.swap(ops_);
     prevVp_ = vp;
     prevBg_ = bg;
