@@ -660,6 +660,18 @@ def make_btn(rng):
     return finish(out, 0.001, 0.015, 0.1)
 
 
+def make_locked(rng):
+    # a soft wooden "bonk-bonk", falling: the door does not open yet
+    out = [0.0] * nsamp(0.26)
+    for t, f0 in ((0.0, 330.0), (0.11, 262.0)):
+        n = nsamp(0.14)
+        f = curve([(0.0, f0 * 1.25), (0.02, f0), (0.14, f0 * 0.92)], n, log=True)
+        body = mul(sine_glide(f), exp_env(n, 0.035, attack=0.002))
+        knock = click(rng, 0.14, [(f0 * 2.7, 0.25, 0.01), (f0 * 4.1, 0.1, 0.005)], noise_amt=0.2, hp=900.0)
+        mix_into(out, [b + k for b, k in zip(body, knock)], t, 0.9 if t == 0.0 else 0.75)
+    return finish(lowpass1(out, 2600.0), 0.001, 0.03, 0.26)
+
+
 def make_man_laugh(rng):
     out = []
     vowel = [(470.0, 90.0, 1.0), (820.0, 110.0, 0.55), (2500.0, 200.0, 0.08),
@@ -1096,6 +1108,7 @@ def make_splash(rng):
 CLIPS = [
     ('bmgSource', make_bgm, 'looping background tune'),
     ('btnSource', make_btn, 'UI click'),
+    ('effectLocked', make_locked, 'locked: two soft falling knocks'),
     ('effctmanlaugh', make_man_laugh, 'man laughing "ho-ho-ho"'),
     ('effctSmokeCat', make_smoke, 'puff of smoke with sparkle'),
     ('effectYouxijiClicked', make_dial_tick, 'dial tick'),

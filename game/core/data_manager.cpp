@@ -11,6 +11,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "game/core/cleared_days.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_choice.h"
 #include "game/core/persistent.h"
@@ -131,6 +132,7 @@ void DataManager::setLevelState(int c_iLevel, const std::string& c_sState) {
 }
 
 void DataManager::ClearLevel(int c_iNowlevel) {
+    ClearedDays::markCleared(c_iNowlevel);
     if (c_iNowlevel + 1 <= allLevel) setLevelState(c_iNowlevel + 1, strPass);
 }
 

@@ -38,6 +38,8 @@ void DesktopKeysController::awake() {
 }
 
 void DesktopKeysController::update() {
+    // A copy that a later scene brought is on its way out; only the first one answers.
+    if (instance.get() != this) return;
     const eng::Input& in = eng::Input::current();
     if (in.keys().empty() || eng::World::current().sceneLoadPending()) return;
     if (in.keyPressed(eng::Key::Mute)) toggleMute();

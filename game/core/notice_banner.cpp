@@ -42,6 +42,7 @@ bool NoticeBanner::saveFailing() {
 }
 
 void NoticeBanner::update() {
+    if (instance.get() != this) return;  // a later scene's copy, on its way out
     const bool failing = saveFailing();
     if (failing != failing_) {
         failing_ = failing;

@@ -81,6 +81,7 @@ void SoundManager::saveSettings() {
 }
 
 void SoundManager::update() {
+    if (instance.get() != this) return;
     if (saveAt_ >= 0 && eng::Time::time() >= saveAt_) saveSettings();
 }
 
@@ -165,6 +166,9 @@ void SoundManager::effect_End() {
 void SoundManager::effect_Cheer() {
     play(effectcheer);
 }
+void SoundManager::effect_Locked() {
+    play(effectLocked);
+}
 
 ENG_REGISTER(SoundManager, Component, t) {
     t.field("bmgSource", &SoundManager::bmgSource)
@@ -182,5 +186,6 @@ ENG_REGISTER(SoundManager, Component, t) {
         .field("effectGameClear", &SoundManager::effectGameClear)
         .field("effectGameLose", &SoundManager::effectGameLose)
         .field("effectEnd", &SoundManager::effectEnd)
-        .field("effectcheer", &SoundManager::effectcheer);
+        .field("effectcheer", &SoundManager::effectcheer)
+        .field("effectLocked", &SoundManager::effectLocked);
 }

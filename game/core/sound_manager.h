@@ -29,6 +29,7 @@ public:
     eng::Ref<eng::AudioSource> effectGameLose;
     eng::Ref<eng::AudioSource> effectEnd;
     eng::Ref<eng::AudioSource> effectcheer;
+    eng::Ref<eng::AudioSource> effectLocked;  // a tap on what cannot be used yet (a locked day)
 
     // Keys of the settings in the save: volumes in percent, the mute 0 or 1.
     static constexpr const char* kMusicVolumeKey = "musicVolume";
@@ -65,14 +66,15 @@ public:
     void effect_Lose();
     void effect_End();
     void effect_Cheer();
+    void effect_Locked();
 
-private:
-  void loadSettings();
-  void settingsChanged();
-  void saveSettings();
-  double saveAt_ = -1;  // game time at which the changed settings go into the save; -1: nothing to save
-  // Plays from the start; a playing source starts over.
-  static void play(const eng::Ref<eng::AudioSource>& source);
-  // Each call its own timed sequence, so two calls within the delay both sound, each after its own delay.
-  void playAfter(float seconds, const eng::Ref<eng::AudioSource>& source);
+  private:
+    void loadSettings();
+    void settingsChanged();
+    void saveSettings();
+    double saveAt_ = -1;  // game time at which the changed settings go into the save; -1: nothing to save
+    // Plays from the start; a playing source starts over.
+    static void play(const eng::Ref<eng::AudioSource>& source);
+    // Each call its own timed sequence, so two calls within the delay both sound, each after its own delay.
+    void playAfter(float seconds, const eng::Ref<eng::AudioSource>& source);
 };

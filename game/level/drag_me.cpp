@@ -8,6 +8,7 @@
 #include "engine/ui/graphics.h"
 #include "game/core/game_manager.h"
 #include "game/core/notification_center.h"
+#include "game/level/drop_highlight.h"
 #include "game/level/img_lajitong_controller.h"
 
 namespace {
@@ -79,9 +80,27 @@ void DragMe::onDrag(eng::PointerEventData& eventData) {
     if (it == m_DraggingIcons.end() || !it->second) return;
     SetDraggedPosition(eventData);
     setDragState(GameManager::DragState::state_draging);
+    ringTarget(it->second->transform());
+}
+
+ImgLajitongController* DragMe::trashCan() const {
+    // The item image is parked on the canvas by now; the trash can stands beside the bar under "GameMenu".
+    eng::Transform* parked = transform()->parent();
+    eng::Transform* can = parked ? parked->find("GameMenu/ImgLajitong") : nullptr;
+    return can ? can->gameObject()->getComponent<ImgLajitongController>() : nullptr;
+}
+
+// Over the open trash can the drop asks about throwing the item away, so nothing in the scene is ringed.
+void DragMe::ringTarget(eng::Transform* icon) const {
+    ImgLajitongController* can = trashCan();
+    if (can && can->mImgLajitongState == ImgLajitongController::ImgLajitongState::lajitong_open)
+        DropHighlight::clear();
+    else
+        DropHighlight::follow(icon->position());
 }
 
 void DragMe::onEndDrag(eng::PointerEventData& eventData) {
+    DropHighlight::clear();
     auto it = m_DraggingIcons.find(eventData.pointerId);
     eng::GameObject* icon = it != m_DraggingIcons.end() ? it->second.get() : nullptr;
     if (!icon) return;
@@ -93,10 +112,7 @@ void DragMe::onEndDrag(eng::PointerEventData& eventData) {
     setDragState(GameManager::DragState::state_notdragin);
     iconReleased(icon->transform());
 
-    // The item image is parked on the canvas by now; the trash can stands beside the bar under "GameMenu".
-    eng::Transform* parked = transform()->parent();
-    eng::Transform* can = parked ? parked->find("GameMenu/ImgLajitong") : nullptr;
-    auto* lajitong = can ? can->gameObject()->getComponent<ImgLajitongController>() : nullptr;
+    ImgLajitongController* lajitong = trashCan();
     if (!lajitong) eng::log("DragMe: no trash can beside " + gameObject()->name + "; the item goes into the scene");
     if (lajitong && lajitong->mImgLajitongState == ImgLajitongController::ImgLajitongState::lajitong_open) {
         post(icon->transform(), "OnShowDropYESNOWindow");  // the icon waits for the answer

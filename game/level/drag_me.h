@@ -9,6 +9,8 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/event_system.h"
 
+class ImgLajitongController;
+
 class DragMe : public eng::Component,
                public eng::IBeginDragHandler,
                public eng::IDragHandler,
@@ -33,8 +35,10 @@ protected:
     virtual void iconReleased(eng::Transform* /*icon*/) {}
 
 private:
-    // The world point where the pointer's screen position meets the pointer's drag plane; false when it cannot.
-    bool project(const eng::PointerEventData& eventData, eng::Vec3& world, eng::RectTransform*& plane) const;
+  ImgLajitongController* trashCan() const;  // beside the bar; null when there is none
+  void ringTarget(eng::Transform* icon) const;
+  // The world point where the pointer's screen position meets the pointer's drag plane; false when it cannot.
+  bool project(const eng::PointerEventData& eventData, eng::Vec3& world, eng::RectTransform*& plane) const;
 };
 
 class DragShouDianMe : public DragMe {

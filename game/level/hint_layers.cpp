@@ -70,6 +70,9 @@ void questionLayerController::updateLables() {
             loc->setKey("uiHintUnlocked");
         else if (auto* text = label->gameObject()->getComponent<eng::Text>())
             text->setText(LocalizationManager::GetInstance().GetValue("uiHintUnlocked"));
+        if (mUsedSprite.empty()) continue;
+        if (auto* text = label->gameObject()->getComponent<eng::Text>()) text->outline = mUsedOutline;
+        if (auto* image = b->gameObject()->getComponent<eng::Image>()) image->setSprite(mUsedSprite);
     }
     pulse(granted);
 }
@@ -196,6 +199,7 @@ ENG_REGISTER(questionLayerController, Component, t) {
     t.field("m_TipsText", &questionLayerController::m_TipsText)
         .field("m_btnYes", &questionLayerController::m_btnYes)
         .field("m_btnNo", &questionLayerController::m_btnNo)
+        .field("mUsedSprite", &questionLayerController::mUsedSprite)
         .handler("callback_btnYes", &questionLayerController::callback_btnYes)
         .handler("callback_btnNo", &questionLayerController::callback_btnNo)
         .handler("callback_BtnBack", &questionLayerController::callback_BtnBack)

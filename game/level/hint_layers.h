@@ -19,6 +19,9 @@ public:
     std::vector<eng::Ref<eng::Button>> m_btnYes;  // hints 1, 2, 3 and the skip; each has a child "Text"
     eng::Ref<eng::Tween> t0, t1, t2, t3;          // the running pulses of buttons 1 … 4
     eng::Ref<eng::Button> m_btnNo;
+    // A hint already granted looks unlike the next one to ask for: its own picture and label outline.
+    std::string mUsedSprite;
+    eng::Color mUsedOutline{0.18f, 0.44f, 0.66f, 1};
 
     void awake() override;     // registers for "OnAdShowSuccessCallBack" (the first time the layer shows)
     void onEnable() override;  // every show: open the granted buttons and the next one, then the labels

@@ -1,6 +1,7 @@
 #include "game/menus/level_button_state_controller.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/log.h"
@@ -8,11 +9,36 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics.h"
+#include "game/core/cleared_days.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/notice_banner.h"
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
 #include "game/menus/tip_image_controller.h"
+
+namespace {
+// A text with "{0}" standing for a day number.
+std::string withDay(std::string text, int day) {
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(day));
+    return text;
+}
+}  // namespace
+
+void LevelButtonStateController::shake() {
+    if (shake_) shake_->kill();
+    eng::Ref<eng::Transform> t = transform();
+    t->setLocalEulerAngles({0, 0, 0});
+    // Three swings that die away, over a third of a second.
+    shake_ = &eng::tw::value(
+                  0, 1, 0.36f,
+                  [t](float k) {
+                      if (t) t->setLocalEulerAngles({0, 0, 9 * std::sin(k * 6 * 3.14159265f) * (1 - k)});
+                  },
+                  gameObject())
+                  .setEase(eng::Ease::Linear);
+}
 
 void LevelButtonStateController::start() {
     updateButtonState();
@@ -34,6 +60,13 @@ void LevelButtonStateController::updateButtonState() {
     const bool open = m_sState == DataManager::instance->strPass;
     if (Text_gray) Text_gray->setActive(!open);
     if (Text_blue) Text_blue->setActive(open);
+    const bool cleared = open && ClearedDays::isCleared(day);
+    if (Image_cleared) Image_cleared->setActive(cleared);
+    if (cleared && Text_blue) {
+        if (auto* image = Text_blue->getComponent<eng::Image>(); image && !mClearedSprite.empty())
+            image->setSprite(mClearedSprite);
+        if (auto* number = Text_blue->getComponentInChildren<eng::Text>(true)) number->outline = mClearedOutline;
+    }
     setImageAtMaxLevel(day);
 }
 
@@ -69,7 +102,14 @@ void LevelButtonStateController::clickedCallBack() {
                   static_cast<double>(p.z));
     eng::log("clicked level is :" + std::to_string(day));
     eng::log(std::string("the this.transform.position pos is :") + pos);
-    if (!DataManager::instance || m_sState == DataManager::instance->strNeedpass) return;
+    if (!DataManager::instance) return;
+    if (m_sState == DataManager::instance->strNeedpass) {
+        // It answers, so that the player knows the tap was seen and why nothing opens.
+        shake();
+        if (SoundManager::instance) SoundManager::instance->effect_Locked();
+        NoticeBanner::say(withDay(LocalizationManager::GetInstance().GetValue("LevelLocked"), day - 1));
+        return;
+    }
 
     if (!cursorIsHere()) {
         moveCursorHere();
@@ -77,6 +117,7 @@ void LevelButtonStateController::clickedCallBack() {
         if (SoundManager::instance) SoundManager::instance->effect_btnSource();
         isSelected = true;
         showPreview(day);
+        NoticeBanner::say(withDay(LocalizationManager::GetInstance().GetValue("LevelTapAgain"), day));
         return;
     }
     if (!isSelected) return;
@@ -112,5 +153,7 @@ ENG_REGISTER(LevelButtonStateController, Component, t) {
         .field("m_Oyoubiao", &L::m_Oyoubiao)
         .field("mCanvas", &L::mCanvas)
         .field("ImageActor", &L::ImageActor)
+        .field("Image_cleared", &L::Image_cleared)
+        .field("mClearedSprite", &L::mClearedSprite)
         .handler("clickedCallBack", &L::clickedCallBack);
 }

@@ -1,11 +1,13 @@
-// One day button of a chapter panel. Its number in blue while the day is open, in grey while it is locked. The
-// first tap on an open day moves the panel's cursor to it; a tap on the day under the cursor spends 5 stamina and
-// starts the day (through its chapter's comic the first time, for days 1 and 21).
+// One day button of a chapter panel. Its number in blue while the day is open, in grey while it is locked, and in
+// green with a tick once the day is cleared. The first tap on an open day moves the panel's cursor to it and says
+// what a second tap does; a tap on the day under the cursor spends 5 stamina and starts the day (through its
+// chapter's comic the first time, for days 1 and 21). A tap on a locked day shakes the button with a knock.
 #pragma once
 #include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/tween.h"
 
 class LevelButtonStateController : public eng::Component {
     ENG_COMPONENT(LevelButtonStateController)
@@ -17,6 +19,9 @@ class LevelButtonStateController : public eng::Component {
     eng::Ref<eng::GameObject> m_Oyoubiao;  // the cursor, shared by the buttons of a panel
     eng::Ref<eng::GameObject> mCanvas;
     eng::Ref<eng::GameObject> ImageActor;  // the preview picture, with a TipImageController
+    eng::Ref<eng::GameObject> Image_cleared;  // the tick shown on a cleared day; may be absent
+    std::string mClearedSprite;               // the open button's picture once the day is cleared
+    eng::Color mClearedOutline{0.2f, 0.42f, 0.18f, 1};
 
     static constexpr int kStartCost = 5;
 
@@ -29,7 +34,9 @@ class LevelButtonStateController : public eng::Component {
     int dayNumber() const;
 
   private:
+    void shake();
     void moveCursorHere();
     void showPreview(int day);
     bool cursorIsHere() const;
+    eng::Ref<eng::Tween> shake_;
 };

@@ -1,5 +1,7 @@
 #include "game/menus/which_day_start_controller.h"
 
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
 #include "engine/reflect/registry.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
@@ -20,23 +22,44 @@ void WhichDayStartController::setDay() {
 }
 
 void imgMengbanController::start() {
+    shownAt_ = eng::Time::time();
+    if (mTapHint) mTapHint->setActive(false);
+    eng::Ref<imgMengbanController> self(this);
     eng::tw::delayedCall(
         kShowTime,
-        [] {
-            // Only the number is looked at: the day's state is not. A replay from the ending day comes here with day
-            // 0, which no day card can open.
-            GameManager* gm = GameManager::instance.get();
-            if (!gm) return;
-            if (gm->m_selectedLevel < 1)
-                gm->backToLevelSelection("the day card has no day " + std::to_string(gm->m_selectedLevel));
-            else if (gm->m_selectedLevel <= 40)
-                gm->LoadSceneWithNum(gm->m_selectedLevel);
+        [self] {
+            if (self) self->loadDay();
         },
         gameObject());
+}
+
+void imgMengbanController::update() {
+    if (leaving_ || eng::Time::time() - shownAt_ < kTapAfter) return;
+    if (mTapHint && !mTapHint->activeSelf()) mTapHint->setActive(true);
+    for (const eng::PointerState& p : eng::Input::current().pointers())
+        if (p.down) {
+            loadDay();
+            return;
+        }
+}
+
+void imgMengbanController::loadDay() {
+    if (leaving_) return;
+    leaving_ = true;
+    // Only the number is looked at: the day's state is not. A replay from the ending day comes here with day 0,
+    // which no day card can open.
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    if (gm->m_selectedLevel < 1)
+        gm->backToLevelSelection("the day card has no day " + std::to_string(gm->m_selectedLevel));
+    else if (gm->m_selectedLevel <= 40)
+        gm->LoadSceneWithNum(gm->m_selectedLevel);
 }
 
 ENG_REGISTER(WhichDayStartController, Component, t) {
     t.field("m_whichday", &WhichDayStartController::m_whichday)
         .field("m_tipsImage", &WhichDayStartController::m_tipsImage);
 }
-ENG_REGISTER(imgMengbanController, Component, t) {}
+ENG_REGISTER(imgMengbanController, Component, t) {
+    t.field("mTapHint", &imgMengbanController::mTapHint);
+}

@@ -14,10 +14,18 @@ class WhichDayStartController : public eng::Component {
     void setDay();
 };
 
-// On the cover picture of the day-start scene.
+// On the cover picture of the day-start scene. After a moment a tap anywhere goes on to the day at once.
 class imgMengbanController : public eng::Component {
     ENG_COMPONENT(imgMengbanController)
   public:
     static constexpr float kShowTime = 3;
+    static constexpr float kTapAfter = 0.8f;  // so that the tap that chose the day does not skip its card too
+    eng::Ref<eng::GameObject> mTapHint;       // "tap to start", shown once a tap counts; may be absent
     void start() override;
+    void update() override;
+
+  private:
+    void loadDay();
+    double shownAt_ = 0;
+    bool leaving_ = false;
 };

@@ -261,5 +261,50 @@ TEST_F(WorldInputTest, SliderFollowsThePointerAndTellsItsListeners) {
     EXPECT_EQ(s->value(), 0.0f);
 }
 
+TEST_F(WorldInputTest, ASliderTakesPressesOnAllOfItsKnobAndInABandAroundItsTrackWithoutTheKnobJumping) {
+    GameObject* g = panel("Slider", {0, 0}, {400, 40});  // 40 canvas pixels high, a 70-pixel knob
+    GameObject* knob = panel("Handle", {0, 0}, {70, 70}, g->transform());
+    auto* krt = static_cast<RectTransform*>(knob->transform());
+    krt->anchorMin = krt->anchorMax = {1, 0.5f};
+    knob->getComponent<Image>()->raycastTarget = false;
+    auto* s = g->addComponent<Slider>();
+    s->handleRect = krt;
+    s->setValueWithoutNotify(1);
+    frames(1);
+    auto at = [&](float x, float y) { return canvas->worldToScreen(g->transform()->transformPoint({x, y, 0})); };
+    struct Case {
+        float x, y;  // canvas pixels from the track's centre
+        bool takes;
+    };
+    const Case cases[] = {
+        {225, 0, true},     // the right half of the full knob, beyond the track's end
+        {230, 30, true},    // the knob's corner
+        {0, 50, true},      // above the track, within the band
+        {-190, -50, true},  // below it
+        {0, 60, false},     // beyond the band
+        {250, 0, false},    // beyond the knob
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EventSystem::current()->raycast(at(c.x, c.y)) == g, c.takes) << c.x << "," << c.y;
+
+    // Pressed on the knob off its centre and dragged: the knob keeps under the pointer where it was taken.
+    press(0, at(215, 0));
+    frames(1);
+    EXPECT_FLOAT_EQ(s->value(), 1.0f);
+    move(0, at(115, 0));
+    frames(1);
+    move(0, at(15, 0));
+    frames(1);
+    release(0, at(15, 0));
+    frames(1);
+    EXPECT_NEAR(s->value(), 0.5f, 0.01f);
+    // Pressed off the knob: the value goes where the press is.
+    press(0, at(-100, 40));
+    frames(1);
+    release(0, at(-100, 40));
+    frames(1);
+    EXPECT_NEAR(s->value(), 0.25f, 0.01f);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -56,6 +56,7 @@ TEST_F(SoundTest, EveryOperationPlaysItsOwnSourceWithItsClip) {
         {"effectGameLose", [](SoundManager& s) { s.effect_Lose(); }, &SoundManager::effectGameLose, 0},
         {"effectEnd", [](SoundManager& s) { s.effect_End(); }, &SoundManager::effectEnd, 0},
         {"effectcheer", [](SoundManager& s) { s.effect_Cheer(); }, &SoundManager::effectcheer, 0},
+        {"effectLocked", [](SoundManager& s) { s.effect_Locked(); }, &SoundManager::effectLocked, 0},
     };
     const auto mark = eng::Log::nextIndex();
     for (const Case& c : cases) {
