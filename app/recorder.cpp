@@ -86,6 +86,12 @@ Recorder::Recorder(const std::string& path) {
     observer_ = Log::addObserver([this](std::string_view line) {
         if (line.rfind("result: ", 0) == 0)
             results_.emplace_back(static_cast<long>(Time::frame()), std::string(line.substr(8)));
+        // A key that did what a tap would: written as that tap, on the frame of the key.
+        constexpr std::string_view kKey = "key: ";
+        if (line.substr(0, kKey.size()) != kKey) return;
+        const std::string_view command = line.substr(kKey.size());
+        if (command.rfind("tapui ", 0) == 0 || command.rfind("pan ", 0) == 0)
+            this->command(std::string(command), static_cast<long>(Time::frame()), ScriptRunner::kTapFrames);
     });
 }
 

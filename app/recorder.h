@@ -4,6 +4,8 @@
 // every press and release before the UI and the game see them, so a click is described by what was under it, not
 // by what it opened. The script starts with the save as it was (`set pref`) and the first scene, and ends with the
 // scene and, in a day, the day's results, so that a replay which goes another way fails.
+// A key that does what a tap would (an arrow key's pan, Escape pressing an overlay's button) is written as that tap:
+// the game says so in a "key: " line of the log.
 #pragma once
 #include <cstdio>
 #include <string>

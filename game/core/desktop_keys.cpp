@@ -49,6 +49,11 @@ void DesktopKeysController::update() {
 }
 
 namespace {
+std::string pathOf(const eng::GameObject* g) {
+    std::string p = g->name;
+    for (eng::Transform* t = g->transform()->parent(); t; t = t->parent()) p = t->gameObject()->name + "/" + p;
+    return p;
+}
 gameCameraController* dayCamera() {
     eng::GameObject* cam = eng::World::current().find("Main Camera");
     return cam ? cam->getComponent<gameCameraController>() : nullptr;
@@ -68,6 +73,8 @@ void DesktopKeysController::escape() {
         if (shown(cam->m_OgameClearLayer) || shown(cam->m_OgameLoseLayer) || shown(cam->m_OpauseLayer)) return;
         if (SoundManager::instance) SoundManager::instance->effect_btnSource();
         cam->callback_btnPauseLayer_true();
+        // What a recording of this play writes: the pause button does the same.
+        if (cam->m_btnPause) eng::log("key: tapui " + pathOf(cam->m_btnPause.get()));
         return;
     }
     if (QuitQuestion* q = QuitQuestion::inScene()) q->ask();
@@ -78,6 +85,7 @@ void DesktopKeysController::pan(bool right) {
     if (!cam) return;
     // Only as the arrow button could: shown, in view, and not under an overlay or the input lock.
     if (!uiReachable((right ? cam->m_btnArrowright : cam->m_btnArrowleft).get())) return;
+    eng::log(right ? "key: pan right" : "key: pan left");
     if (right)
         cam->moveToRightScene();
     else
@@ -108,6 +116,7 @@ void EscapeButton::onDestroy() {
 bool EscapeButton::press() {
     auto* button = gameObject()->getComponent<eng::Button>();
     if (!button || !button->usable() || !uiReachable(gameObject())) return false;
+    eng::log("key: tapui " + pathOf(gameObject()));
     button->click();
     return true;
 }

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
+#include "app/recorder.h"
+#include "app/runner.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
@@ -197,6 +201,9 @@ TEST_F(WindowPlay, KeysPanPauseMuteAndGoFullScreen) {
     windowW = 450, windowH = 800;
     load("00_LogoScene");  // the managers, the keys' among them
     load("test_day");
+    const std::string recorded = (std::filesystem::temp_directory_path() / "catdays-window-keys.txt").string();
+    auto recorder = std::make_unique<catdays::Recorder>(recorded);
+    engine->addStage(recorder.get());
     Transform* cam = engine->world.find("Main Camera")->transform();
     key(SDLK_RIGHT);
     frames(40);
@@ -211,6 +218,18 @@ TEST_F(WindowPlay, KeysPanPauseMuteAndGoFullScreen) {
     shot("day_paused");
     key(SDLK_ESCAPE);
     EXPECT_FALSE(shown("Main Camera/Canvas/pauseLayer"));
+    engine->removeStage(recorder.get());
+    recorder.reset();
+    // A recording of this play replays it with the taps the keys stood for.
+    std::ifstream in(recorded);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* want : {"pan right\n", "pan left\n", "tapui Main Camera/Canvas/TopBar/btnPause\n",
+                             "tapui Main Camera/Canvas/pauseLayer/panel/btnOk\n"})
+        EXPECT_NE(text.str().find(want), std::string::npos) << want << " in:\n" << text.str();
+    std::vector<catdays::ScriptLine> lines;
+    std::string error;
+    EXPECT_TRUE(catdays::parseScript(text.str(), lines, error)) << error;
 
     key(SDLK_m);
     EXPECT_TRUE(AudioSource::muted());

@@ -1,8 +1,13 @@
-// The sound settings kept in the save and the stamina "+" button's message.
+// The sound settings kept in the save, the player told when the save cannot be written, and the stamina "+"
+// button's message.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/audio/audio_source.h"
 #include "engine/platform/headless/headless_backend.h"
+#include "game/core/localization.h"
+#include "game/core/notice_banner.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tili_panel_controller.h"
 #include "tests/game/core/core_fixture.h"
@@ -10,9 +15,9 @@
 namespace core_test {
 namespace {
 
-class SoundSettingsTest : public CoreTest {};
+class PlayerSettingsTest : public CoreTest {};
 
-TEST_F(SoundSettingsTest, TheSavedSettingsAreTheSoundOfTheNextRunAndBadValuesAreBroughtIntoRange) {
+TEST_F(PlayerSettingsTest, TheSavedSettingsAreTheSoundOfTheNextRunAndBadValuesAreBroughtIntoRange) {
     struct Case {
         int music, effects, muted;
         float wantMusic, wantEffects;
@@ -44,7 +49,7 @@ TEST_F(SoundSettingsTest, TheSavedSettingsAreTheSoundOfTheNextRunAndBadValuesAre
     }
 }
 
-TEST_F(SoundSettingsTest, AFreshSaveSoundsFullAndAChangeIsSavedOnceItRests) {
+TEST_F(PlayerSettingsTest, AFreshSaveSoundsFullAndAChangeIsSavedOnceItRests) {
     loadLogo();
     SoundManager* sm = SoundManager::instance.get();
     EXPECT_FLOAT_EQ(sm->musicVolume(), 1.0f);
@@ -63,6 +68,33 @@ TEST_F(SoundSettingsTest, AFreshSaveSoundsFullAndAChangeIsSavedOnceItRests) {
     engine->world.destroy(sm->gameObject());  // the game ends before the pause is over
     frames(1);
     EXPECT_EQ(store().getInt(SoundManager::kEffectsVolumeKey), 55);
+}
+
+TEST_F(PlayerSettingsTest, ASaveThatCannotBeWrittenIsToldOnceAndShownUntilItCanBeAgain) {
+    const std::string dir = tempDir("save");
+    ASSERT_TRUE(store().open(dir));
+    // Where the save's temporary file must go stands a folder: every write fails, as on a full disk.
+    const std::string blocker = dir + "/prefs.json.tmp";
+    std::filesystem::create_directories(blocker);
+    const std::size_t since = eng::Log::nextIndex();
+    loadLogo();  // the first run writes its set-up
+    advance(0.5);
+    eng::GameObject* banner = engine->world.findAny("NoticeBanner/NoticeCanvas/Panel");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->activeInHierarchy());  // a moment's delay is not yet a failure
+    advance(1);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    auto* text = banner->getComponentInChildren<eng::Text>();
+    EXPECT_EQ(text->text, LocalizationManager::GetInstance().GetValue("SaveFailing"));
+    advance(3);
+    EXPECT_EQ(eng::Log::countSince(since, "progress is not being saved"), 1);
+    EXPECT_TRUE(NoticeBanner::instance->savingFails());
+
+    std::filesystem::remove_all(blocker);
+    advance(61);  // however long the store pauses between tries (up to a minute)
+    EXPECT_FALSE(banner->activeInHierarchy());
+    EXPECT_EQ(eng::Log::countSince(since, "progress is being saved again"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/prefs.json"));
 }
 
 TEST(StaminaOffer, TheMessageFitsTheStaminaThePlayerHas) {
