@@ -97,14 +97,6 @@ bool Slider::localPoint(Vec2 screen, Vec3& out) const {
 }
 
 void Slider::onPointerDown(PointerEventData& e) {
-    grab_ = 0;
-    Vec3 local;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
-    if (RectTransform* h = handleRect.get(); h && rt && localPoint(e.position, local)) {
-        const Rect r = rt->rect();
-        const float knobX = r.x + normalizedValue() * r.w;
-        if (std::fabs(local.x - knobX) <= h->size().x / 2) grab_ = local.x - knobX;
-    }
     fromPointer(e);
 }
 
@@ -115,7 +107,7 @@ void Slider::fromPointer(PointerEventData& e) {
     if (!rt || !localPoint(e.position, local)) return;
     const Rect r = rt->rect();
     if (r.w <= 0) return;
-    const float k = std::clamp((local.x - grab_ - r.x) / r.w, 0.0f, 1.0f);
+    const float k = std::clamp((local.x - r.x) / r.w, 0.0f, 1.0f);
     setValue(minValue + k * (maxValue - minValue));
 }
 

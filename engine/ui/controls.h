@@ -61,7 +61,6 @@ private:
     bool localPoint(Vec2 screen, Vec3& out) const;  // a screen point in the track's own space
     void place();
     float value_ = 0;
-    float grab_ = 0;  // where on the knob the press took it, so that the knob does not jump under the pointer
     std::vector<std::function<void(float)>> listeners_;
 };
 

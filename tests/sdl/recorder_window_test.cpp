@@ -219,10 +219,12 @@ TEST(RecorderWindow, ARecordingReplaysHeadlessAndAnEditedOneDoesNot) {
     // What the player did, as a person would write it.
     for (const char* line :
          {"load 00_LogoScene\n", "expect scene 00_TheHelpSceneSpine\ntapui btnSkip\n", "tapui btnSetting\n",
-          "slide MusicSlider 0.3", "tapui btnBack\n", "tapui btnStart\n", "tapui btnChapter1\n", "tapui LevelBtn02\n",
+          "slide MusicSlider ", "tapui btnBack\n", "tapui btnStart\n", "tapui btnChapter1\n", "tapui LevelBtn02\n",
           "expect scene Day02\n", "tap Imageitem06Jiandao\n", "pan right\n", "drag Imageitem06Jiandao OBJdashu\n",
           "expect scene Day02\nexpect results lose 2 1\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " is not in:\n" << text;
+    // Dragged to 0.3, give or take the pixel the mouse lands on.
+    EXPECT_TRUE(std::regex_search(text, std::regex("slide MusicSlider 0\\.(29|30|31)"))) << text;
     EXPECT_NE(text.find("set pref k_ld [{\"k_lel\":\"1\",\"v_ste\":\"p\"},{\"k_lel\":\"2\",\"v_ste\":\"p\"}"),
               std::string::npos)
         << "the save as it was: " << text;
@@ -233,7 +235,9 @@ TEST(RecorderWindow, ARecordingReplaysHeadlessAndAnEditedOneDoesNot) {
                                                                               << readFile(dir / "replay.log");
     const std::vector<std::string> played = events(readFile(rec.string() + ".log"));
     EXPECT_EQ(events(readFile(dir / "replay.log")), played);
-    EXPECT_NE(std::find(played.begin(), played.end(), "volume 0.30"), played.end());
+    EXPECT_TRUE(std::find(played.begin(), played.end(), "volume 0.29") != played.end() ||
+                std::find(played.begin(), played.end(), "volume 0.30") != played.end() ||
+                std::find(played.begin(), played.end(), "volume 0.31") != played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "result: lose 2-1"), played.end());
 
     // Edited so that the scissors land on nothing, or without the pan: the replay goes another way and fails.

@@ -24,6 +24,7 @@
 #include "game/core/sound_manager.h"
 #include "game/level/drop_highlight.h"
 #include "game/level/image_item_package_controller.h"
+#include "tests/game/core/core_fixture.h"
 
 namespace {
 using namespace eng;
@@ -53,6 +54,7 @@ class WindowTest : public ::testing::TestWithParam<const char*> {
         if (!b) GTEST_SKIP() << "no window: " << error;
         backend = b.get();
         engine = std::make_unique<Engine>(std::move(b));
+        engine->world.setSceneLoader(&core_test::loadScene);  // the game's scenes and the test day
         engine->addStage(&pointers);
     }
     void TearDown() override {

@@ -7,8 +7,8 @@
 #include "engine/physics/physics.h"
 #include "game/core/sound_manager.h"
 #include "game/level/drop_highlight.h"
-#include "game/level/test_day_controller.h"
 #include "tests/game/level/level_fixture.h"
+#include "tests/game/level/test_day_controller.h"
 
 namespace level_test {
 namespace {
