@@ -34,7 +34,7 @@ Launch launch(const std::string& args, const std::filesystem::path& dir, bool wi
     return r;
 }
 
-// Lines the game writes at the debug level during a first launch and a day, as the issue saw them on the terminal.
+// Lines the game writes at the debug level during a first launch and a day, which once filled the terminal.
 const char* const kDebugLines[] = {"[{\"k_lel\":",
                                    "manhua00:l",
                                    "Achievement Data is:",
