@@ -52,7 +52,10 @@ const char* kHelp =
     "                        (or of --scene); exit 1 on an engine error, a missing clip, a day result for another\n"
     "                        day or a soft-lock, writing the play script that reproduces it (--reproduce FILE,\n"
     "                        default monkey-game-SEED.txt or monkey-SCENE-SEED.txt)\n"
-    "  --help                this text\n";
+    "  --help                this text\n"
+    "\n"
+    "In the window: Escape closes what is open (in a day it pauses, in the menu it asks before quitting), the arrow\n"
+    "keys pan, M mutes, F11 toggles full screen. The whole log is in catdays.log beside the save.\n";
 
 struct Options {
     bool headless = false;
