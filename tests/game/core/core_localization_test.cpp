@@ -62,10 +62,17 @@ TEST_F(LocalizationTest, EveryTableHoldsEveryKeyTheGameAsksFor) {
                     << LocalizationManager::tableName(other) << " lacks it";
             }
 
-    std::set<std::string> asked = {
-        "skipLevel",          "AreYouSureToRemoveItem", "notCarryMore",  "GetHelpTipsOfAchieve",
-        "ManhuaNotPlayed",    "dayendthe_end",          "day09Battery",  "Day18HuaPengCount",
-        "day16PasswordWrong", "day36NumWrong",          "day40NumWrong", "GameTitle"};
+    std::set<std::string> asked = {"skipLevel",          "AreYouSureToRemoveItem",
+                                   "notCarryMore",       "GetHelpTipsOfAchieve",
+                                   "ManhuaNotPlayed",    "dayendthe_end",
+                                   "day09Battery",       "Day18HuaPengCount",
+                                   "day16PasswordWrong", "day36NumWrong",
+                                   "day40NumWrong",      "GameTitle",
+                                   "SoundMuted",         "SoundOn",
+                                   "SaveFailing",        "LevelTapAgain",
+                                   "LevelLocked",        "uiAddTiLi",
+                                   "uiAddTiLiMore",      "uiAddTiLiNearFull",
+                                   "uiAddTiLiFull"};
     for (int i = 1; i <= 50; ++i) {
         char k[32];
         std::snprintf(k, sizeof k, "AchieveInfo_%03d", i);
