@@ -129,6 +129,11 @@ const Actor& Actor::hide() const {
     return *this;
 }
 
+const Actor& Actor::reparent(const Actor& parent) const {
+    if (go_) go_->transform()->setParent(parent.transform(), true);
+    return *this;
+}
+
 const Actor& Actor::destroy(float after) const {
     if (go_) eng::World::current().destroy(go_.get(), after);
     return *this;

@@ -64,6 +64,8 @@ class Actor {
     const Actor& collider(bool on) const;  // its box collider: tappable and touchable, or neither
     const Actor& show() const;
     const Actor& hide() const;
+    // Made a child of `parent` (or of the scene's root when it is gone), keeping where it is in the world.
+    const Actor& reparent(const Actor& parent) const;
     const Actor& destroy(float after = 0) const;
 
   private:

@@ -127,4 +127,12 @@ gameCameraController::SceneState DayController::keepPaneClosed(const Notificatio
     return pane;
 }
 
+gameCameraController::SceneState DayController::logPane(const Notification& note) {
+    using Pane = gameCameraController::SceneState;
+    eng::log("SceneChange");
+    const Pane pane = paneOf(note);
+    eng::log(pane == Pane::leftScene ? "leftScene" : pane == Pane::rightScene ? "rightScene" : "middleScene");
+    return pane;
+}
+
 ENG_REGISTER(DayController, Component, t) {}

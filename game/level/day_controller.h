@@ -101,6 +101,8 @@ class DayController : public eng::Component {
     // far pane it comes back (the arrow would otherwise be shown by the camera after every pan).
     enum class ClosedPane { left, right };
     gameCameraController::SceneState keepPaneClosed(const Notification& note, ClosedPane closed, bool opened = false);
+    // The pane changes of a day that only notes them: logs "SceneChange" and the pane.
+    static gameCameraController::SceneState logPane(const Notification& note);
 
   private:
     void start() final;
