@@ -1020,6 +1020,22 @@ def make_dog_bark(rng):
     return finish(out, 0.001, 0.04, 0.4)
 
 
+def make_dog_yip(rng):
+    # the dog's other bark: two quick, higher "arf"s
+    out = []
+    for k, (t, f0) in enumerate([(0.0, 460.0), (0.17, 430.0)]):
+        d = 0.12
+        arf = voice([(0.0, f0), (0.02, f0 * 0.92), (d, f0 * 0.62)], d,
+                    [([(0.0, 820.0), (d, 560.0)], 170.0, 1.0),
+                     ([(0.0, 1500.0), (d, 1050.0)], 220.0, 0.5),
+                     (2900.0, 380.0, 0.1)],
+                    [(0.0, 0.0), (0.008, 1.0), (0.05, 0.65), (d, 0.0)], rng,
+                    breath=0.2, jitter=0.03)
+        mix_into(out, arf, t, 1.0 if k == 0 else 0.85)
+    out = reverb(out, wet=0.08)
+    return finish(out, 0.001, 0.04, 0.45)
+
+
 def make_lion_roar(rng):
     d = 1.2
     roar = voice([(0.0, 120.0), (0.25, 165.0), (0.6, 140.0), (d, 95.0)], d,
@@ -1124,6 +1140,7 @@ CLIPS = [
     ('effectEnd', make_end, 'closing melody'),
     ('effectcheer', make_cheer, 'cheering crowd'),
     ('dogBark', make_dog_bark, 'friendly woof'),
+    ('dogBark2', make_dog_yip, 'two quick yips'),
     ('lionRoar', make_lion_roar, 'cartoon roar'),
     ('catMeow', make_cat_meow, 'cat meow'),
     ('doorCreak', make_door_creak, 'door creak'),
