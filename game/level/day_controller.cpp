@@ -135,4 +135,17 @@ gameCameraController::SceneState DayController::logPane(const Notification& note
     return pane;
 }
 
+void DayController::layOverShell(const Actor& dialog) const {
+    eng::Transform* canvas =
+        shell_ && shell_->m_gameCamera ? shell_->m_gameCamera->transform()->find("Canvas") : nullptr;
+    eng::Transform* shellLayers = canvas ? canvas->find("pauseLayer") : nullptr;
+    if (!dialog || !shellLayers) {
+        eng::log(std::string(typeName()) + ": no shell canvas to lay " + dialog.name() + " into");
+        return;
+    }
+    const int at = shellLayers->siblingIndex();
+    dialog.transform()->setParent(canvas, false);
+    dialog.transform()->setSiblingIndex(at);
+}
+
 ENG_REGISTER(DayController, Component, t) {}

@@ -104,6 +104,10 @@ class DayController : public eng::Component {
     // The pane changes of a day that only notes them: logs "SceneChange" and the pane.
     static gameCameraController::SceneState logPane(const Notification& note);
 
+    // Lays a day's own dialog (a code panel) into the shell's canvas: over the bar, the arrows and the top bar, under
+    // the shell's own layers, so that the tip it may ask for shows above it.
+    void layOverShell(const Actor& dialog) const;
+
   private:
     void start() final;
     int day_;
