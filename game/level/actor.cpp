@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/bind.h"
 #include "engine/render/sprite_renderer.h"
@@ -116,6 +117,16 @@ const Actor& Actor::faceRight() const {
 
 const Actor& Actor::collider(bool on) const {
     if (auto* box = as<eng::BoxCollider>()) box->setEnabled(on);
+    return *this;
+}
+
+const Actor& Actor::sortingOrder(int order) const {
+    if (auto* sprite = as<eng::SpriteRenderer>()) sprite->sortingOrder = order;
+    return *this;
+}
+
+const Actor& Actor::playSound() const {
+    if (auto* source = as<eng::AudioSource>()) source->play();
     return *this;
 }
 

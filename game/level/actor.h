@@ -62,6 +62,8 @@ class Actor {
     const Actor& faceLeft() const;
     const Actor& faceRight() const;
     const Actor& collider(bool on) const;  // its box collider: tappable and touchable, or neither
+    const Actor& sortingOrder(int order) const;  // its sprite's place in the drawing order
+    const Actor& playSound() const;              // its own audio source, from the start
     const Actor& show() const;
     const Actor& hide() const;
     // Made a child of `parent` (or of the scene's root when it is gone), keeping where it is in the world.

@@ -28,6 +28,15 @@ void DayController::observe(std::initializer_list<const char*> names) {
     for (const char* name : names) center->AddObserver(this, name);
 }
 
+void DayController::stopObserving(std::initializer_list<const char*> names) {
+    NotificationCenter* center = NotificationCenter::DefaultCenter();
+    for (const char* name : names) center->RemoveObserver(this, name);
+}
+
+void DayController::stopPlacingDrops() {
+    if (shell_) NotificationCenter::DefaultCenter()->RemoveObserver(shell_, "addOBJtoDayScene");
+}
+
 void DayController::lock() {
     if (shell_) shell_->GameLock();
 }

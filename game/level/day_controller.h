@@ -72,6 +72,10 @@ class DayController : public eng::Component {
     virtual void begin() {}
 
     void observe(std::initializer_list<const char*> names);
+    void stopObserving(std::initializer_list<const char*> names);
+    // The shell no longer puts a released item into the scene (its icon just goes away): the dark days' search
+    // has ended and the flashlight is not wanted back.
+    void stopPlacingDrops();
     DaysController& shell() const { return *shell_; }
     void lock();
     void unlock();
