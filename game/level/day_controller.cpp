@@ -68,10 +68,10 @@ bool DayController::readDrop(const Notification& note, Drop& out) const {
     return true;
 }
 
-void DayController::dropTable(const Notification& note, std::initializer_list<DropRow> rows) {
+void DayController::dropTable(const Notification& note, std::initializer_list<DropRow> rows, UpFront upFront) {
     Drop drop;
     if (!readDrop(note, drop)) return;
-    lock();
+    if (upFront == UpFront::lock) lock();
     const std::string target = drop.target.name();
     for (const DropRow& row : rows) {
         if (row.prefix && drop.prefix != row.prefix) continue;

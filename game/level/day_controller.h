@@ -88,8 +88,10 @@ class DayController : public eng::Component {
 
     // The drop an "onDragEventHandle" reports, with the two names logged; false when it is no drop report.
     bool readDrop(const Notification& note, Drop& out) const;
-    // Reads the drop, locks, and lets the first matching row react; a drop no row takes goes back to the bar.
-    void dropTable(const Notification& note, std::initializer_list<DropRow> rows);
+    // Reads the drop, locks (unless the day takes no lock up front), and lets the first matching row react; a drop
+    // no row takes goes back to the bar.
+    enum class UpFront { lock, noLock };
+    void dropTable(const Notification& note, std::initializer_list<DropRow> rows, UpFront upFront = UpFront::lock);
     // Sends an item flying into the bar, now or `after` seconds from now (the bar lifts the lock when it is there).
     static void toBar(Actor item);
     void handBack(Actor item, float after = kItemDelay);
