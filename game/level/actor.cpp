@@ -35,6 +35,11 @@ const Actor& Actor::moveTo(float x, float y, float seconds, eng::Ease ease) cons
     return *this;
 }
 
+const Actor& Actor::moveTo(eng::Vec3 local, float seconds, eng::Ease ease) const {
+    if (go_) eng::tw::moveLocal(go_->transform(), local, seconds).setEase(ease);
+    return *this;
+}
+
 const Actor& Actor::moveToWorld(eng::Vec3 to, float seconds, eng::Ease ease) const {
     if (go_) eng::tw::move(go_->transform(), to, seconds).setEase(ease);
     return *this;

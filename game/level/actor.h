@@ -45,6 +45,7 @@ class Actor {
     // Tweens over `seconds`, owned by the object.
     const Actor& moveTo(float x, float y, float seconds,
                         eng::Ease ease = kDefaultEase) const;  // local position (x, y, 0)
+    const Actor& moveTo(eng::Vec3 local, float seconds, eng::Ease ease = kDefaultEase) const;
     const Actor& moveToWorld(eng::Vec3 to, float seconds, eng::Ease ease = kDefaultEase) const;
     const Actor& moveBy(eng::Vec3 delta, float seconds, eng::Ease ease = kDefaultEase) const;  // in the world
     const Actor& moveLocalY(float y, float seconds, eng::Ease ease = kDefaultEase) const;
