@@ -1120,6 +1120,28 @@ def make_splash(rng):
     return finish(out, 0.001, 0.06, d)
 
 
+def make_zap(rng):
+    """A cartoon electric shock: a buzzing hum that flutters, shot through with crackles."""
+    d = 1.0
+    n = nsamp(d)
+    out = [0.0] * n
+    hum_f = curve([(0.0, 95.0), (0.08, 120.0), (0.9, 112.0), (1.0, 90.0)], n, log=True)
+    hum = saw(hum_f)
+    hum = biquad(hum, 'lp', 2400.0, 0.8)
+    flutter = [0.55 + 0.45 * math.sin(2 * math.pi * 17.0 * i / SR) ** 2 for i in range(n)]
+    env = curve([(0.0, 0.0), (0.02, 1.0), (0.75, 0.8), (1.0, 0.0)], n)
+    for i in range(n):
+        out[i] += 0.55 * hum[i] * flutter[i] * env[i]
+    # crackles: short bright noise bursts
+    for _ in range(38):
+        t = rng.uniform(0.0, 0.92)
+        m = nsamp(rng.uniform(0.004, 0.018))
+        burst = biquad(noise(rng, m), 'hp', 3000.0, 0.7)
+        burst = mul(burst, exp_env(m, 0.004, attack=0.0005))
+        mix_into(out, burst, t, rng.uniform(0.35, 0.8))
+    return finish(soft_clip(out[:n], 1.4), 0.002, 0.08, d)
+
+
 # name -> (maker, what it is)
 CLIPS = [
     ('bmgSource', make_bgm, 'looping background tune'),
@@ -1146,6 +1168,7 @@ CLIPS = [
     ('doorCreak', make_door_creak, 'door creak'),
     ('switchClick', make_switch, 'switch click'),
     ('splash', make_splash, 'water splash'),
+    ('zap', make_zap, 'electric shock buzz'),
 ]
 
 

@@ -130,6 +130,11 @@ const Actor& Actor::sortingOrder(int order) const {
     return *this;
 }
 
+const Actor& Actor::setAlpha(float alpha) const {
+    if (auto* sprite = as<eng::SpriteRenderer>()) sprite->color.a = alpha;
+    return *this;
+}
+
 const Actor& Actor::playSound() const {
     if (auto* source = as<eng::AudioSource>()) source->play();
     return *this;

@@ -64,6 +64,7 @@ class Actor {
     const Actor& faceRight() const;
     const Actor& collider(bool on) const;  // its box collider: tappable and touchable, or neither
     const Actor& sortingOrder(int order) const;  // its sprite's place in the drawing order
+    const Actor& setAlpha(float alpha) const;    // its sprite's alpha
     const Actor& playSound() const;              // its own audio source, from the start
     const Actor& show() const;
     const Actor& hide() const;

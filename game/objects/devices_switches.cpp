@@ -86,9 +86,15 @@ void OBJkaiguan03Controller::turnOff() {
 
 void OBJFadianjiKaiGuanController::start() {
     mStateKaiGuan = StateKaiGuan::StateOn;
-    auto* flash = m_OBJFlash ? m_OBJFlash->getComponent<eng::SpriteRenderer>() : nullptr;
-    if (!flash) {
+    if (!m_OBJFlash || !m_OBJFlash->getComponent<eng::SpriteRenderer>())
         eng::log(gameObject()->name + ": m_OBJFlash has no sprite to flicker");
+    else
+        flicker(m_OBJFlash.get());
+}
+void OBJFadianjiKaiGuanController::flicker(eng::GameObject* light) {
+    auto* flash = light ? light->getComponent<eng::SpriteRenderer>() : nullptr;
+    if (!flash) {
+        eng::log("a light without a sprite cannot flicker");
         return;
     }
     eng::Ref<eng::SpriteRenderer> r(flash);
@@ -99,7 +105,7 @@ void OBJFadianjiKaiGuanController::start() {
         [r, from, to](float t) {
             if (r) r->color = eng::lerp(from, to, t);
         },
-        m_OBJFlash.get())
+        light)
         .setEase(eng::Ease::InOutSine)
         .setLoops(-1, eng::LoopType::Yoyo);
 }

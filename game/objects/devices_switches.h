@@ -56,6 +56,9 @@ class OBJFadianjiKaiGuanController : public Tappable {
     void hitObjState();
     void turnOn();
     void turnOff();
+
+    // The light's endless flicker (day 7 starts it too, before the switch is fitted); a log line without a sprite.
+    static void flicker(eng::GameObject* light);
 };
 
 // The X-ray button: a tap takes the picture; the button vanishes for a moment and ignores taps meanwhile.
