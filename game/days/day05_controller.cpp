@@ -77,7 +77,7 @@ void Day05Controller::bookOnGirl(const Drop& d) {
     Script s = script();
     s.at(2, [this] {
         cat().catJump02();
-        m_OCat.moveTo(-1.108862f, 1.003258f, 1).faceLeft().sortingOrder(2);
+        m_OCat.moveTo({-1.108862f, 1.003258f, 2}, 1).faceLeft().sortingOrder(2);
     });
     s.at(3, [this] {
         cat().catsitdown();

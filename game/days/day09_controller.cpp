@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/sound_manager.h"
@@ -188,19 +189,19 @@ void Day09Controller::runTo(const Run& run) {
     if (run.runningOrder) m_OCat.sortingOrder(*run.runningOrder);
     running_ = true;
     const int round = chaseRound_;
-    Script s = script();
-    s.at(0.5f, [this, &run] {
+    after(0.5f, [this, &run, round] {
         m_OCat.as<OBJCatController>()->catRun();
         if (run.facesLeft) m_OCat.faceLeft();
-        m_OCat.moveToWorld(run.to, 1.5f);
-    });
-    s.at(2, [this, &run, round] {
-        running_ = false;
-        unlock();
-        // The light came on while it ran: it stays out of sight.
-        if (round != chaseRound_) return void(m_OCat.placeLocal(kOutOfSight));
-        m_OCat.as<OBJCatController>()->play01();
-        m_OCat.sortingOrder(run.arrivedOrder);
+        eng::Transform* t = m_OCat.transform();
+        if (!t) return;
+        eng::tw::move(t, run.to, 1.5f).setEase(Actor::kDefaultEase).onComplete([this, &run, round] {
+            running_ = false;
+            unlock();
+            // The light came on while it ran: it stays out of sight.
+            if (round != chaseRound_) return void(m_OCat.placeLocal(kOutOfSight));
+            m_OCat.as<OBJCatController>()->play01();
+            m_OCat.sortingOrder(run.arrivedOrder);
+        });
     });
 }
 
