@@ -286,9 +286,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameRunnerTest, ADayWithoutASceneIsALineError) {
+    // Days get their scenes one by one: take the first that has none yet.
+    int missing = 0;
+    for (int n = 1; n <= 40 && !missing; ++n)
+        if (!SceneFiles::sceneExists((n < 10 ? "Day0" : "Day") + std::to_string(n))) missing = n;
+    if (!missing) GTEST_SKIP() << "every day has its scene";
+    const std::string n = std::to_string(missing), file = (missing < 10 ? "Day0" : "Day") + n;
     std::string error;
-    EXPECT_EQ(run("load 00_LogoScene\nday 4\nday 5\n", &error), 2);
-    EXPECT_NE(error.find("line 3: no scene for day 5 (scenes/Day05.json): day 5"), std::string::npos) << error;
+    EXPECT_EQ(run("load 00_LogoScene\nday 4\nday " + n + "\n", &error), 2);
+    EXPECT_NE(error.find("line 3: no scene for day " + n + " (scenes/" + file + ".json): day " + n), std::string::npos)
+        << error;
 }
 
 }  // namespace
