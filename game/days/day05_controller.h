@@ -13,10 +13,10 @@ class Day05Controller : public DayController {
   public:
     Day05Controller() : DayController(5) {}
 
-    Actor m_OActorGirl;  // with OBJGirlController; her collider object is "OBJActorGirl"
-    Actor m_OCat;        // with OBJCatController and an audio source
-    Actor m_ODashu;      // bound, not used: the uncle is reached through his tap
-    Actor m_Odog;        // bound, not used
+    Actor m_OActorGirl;                   // with OBJGirlController; her collider object is "OBJActorGirl"
+    Actor m_OCat;                         // with OBJCatController and an audio source
+    Actor m_ODashu;                       // bound, not used: the uncle is reached through his tap
+    Actor m_Odog;                         // bound, not used
     Actor m_OimageitemPackageController;  // bound, not used
 
     void CatClicked(const Notification& note);

@@ -115,9 +115,7 @@ void Day06Controller::CatClicked(const Notification&) {
     lock();
     Script s = script();
     s.at(0.01f, [this] { m_OActorGirl.play("girlDuanZheMaoLiang").moveTo(1, -1, 2); });
-    s.at(2.01f, [this] {
-        m_OActorGirl.play("girlDun").moveTo({2.829531f, -1.349261f, 2}, 0.25f).faceLeft();
-    });
+    s.at(2.01f, [this] { m_OActorGirl.play("girlDun").moveTo({2.829531f, -1.349261f, 2}, 0.25f).faceLeft(); });
     s.at(3.01f, [this] { clear(); });
 }
 

@@ -122,9 +122,7 @@ void Day07Controller::ImageFadianjiClicked(const Notification&) {
         return;
     }
     // On the box she reaches it, and it goes into the bar.
-    s.at(0.01f, [girl] {
-        girl.setAlpha(0.01f).fadeTo(1, 0.5f).placeAt({15.71262f, -1.311187f, 0}).play("girlJump");
-    });
+    s.at(0.01f, [girl] { girl.setAlpha(0.01f).fadeTo(1, 0.5f).placeAt({15.71262f, -1.311187f, 0}).play("girlJump"); });
     s.at(0.51f, [girl] { girl.jumpTo({15.71262f, -1.311187f, 0}, -0.5f, 1, 1); });
     s.at(1.51f, [this, girl, part] {
         if (auto* pick = part.as<OBJCanPickUpActorController>()) pick->setEnabled(true);

@@ -14,17 +14,17 @@ class Day07Controller : public DayController {
   public:
     Day07Controller() : DayController(7) {}
 
-    Actor m_OActorGirl;              // the girl in the middle pane, with a box collider and an audio source
-    Actor m_OActorGirl01;            // the girl at the generator in the right pane, shown only while she jumps
-    Actor m_ODashu;                  // with OBJdashuController
-    Actor m_fadianjikaiguan;         // the generator's switch, with OBJFadianjiKaiGuanController; hidden until fitted
-    Actor m_OBJFlash;                // the sparks of the live power
-    Actor m_Imageitem31Xiangzibox;   // the box the uncle leaves, its pick-up off until then
-    Actor m_ImageFadianjikaiguan;    // the switch part hanging high up, with OBJImageFadianjiController
+    Actor m_OActorGirl;             // the girl in the middle pane, with a box collider and an audio source
+    Actor m_OActorGirl01;           // the girl at the generator in the right pane, shown only while she jumps
+    Actor m_ODashu;                 // with OBJdashuController
+    Actor m_fadianjikaiguan;        // the generator's switch, with OBJFadianjiKaiGuanController; hidden until fitted
+    Actor m_OBJFlash;               // the sparks of the live power
+    Actor m_Imageitem31Xiangzibox;  // the box the uncle leaves, its pick-up off until then
+    Actor m_ImageFadianjikaiguan;   // the switch part hanging high up, with OBJImageFadianjiController
     Actor m_OimageitemPackageController, m_OCat, m_Odog;  // bound, not used
-    bool isClearFloor = false;       // the water is swept away
-    bool isJiaodaiUsed = false;      // the uncle is taped
-    bool isXiangziBoxReady = false;  // the box stands under the switch part
+    bool isClearFloor = false;                            // the water is swept away
+    bool isJiaodaiUsed = false;                           // the uncle is taped
+    bool isXiangziBoxReady = false;                       // the box stands under the switch part
 
     void CatClicked(const Notification& note);
     void onDragEventHandle(const Notification& note);

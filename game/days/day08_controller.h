@@ -23,7 +23,7 @@ class Day08Controller : public DayController {
     Actor m_uiShoudiantongMengban;  // the flashlight's light mask
     Actor m_kaiguan;                // the light switch, with OBJkaiguan02Controller
     Actor m_OimageitemPackageController, m_OActorGirl, m_Odog, m_footprint, m_Oclock, m_Oweibolu,
-        m_fadianji;              // bound, not used
+        m_fadianji;               // bound, not used
     bool isLiefengReady = false;  // the crack is open
     bool isReadyToWin = false;    // the search has ended
     bool isCatReady = false;      // the cat waits in the crack, in the dark

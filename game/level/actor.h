@@ -1,7 +1,8 @@
 // A handle on a scene object that a day's timed script works with, and the verbs of its steps: play a clip, move,
-// jump, turn, grow, fade, face a side, switch its collider, show or hide it. Every verb does nothing once the object
-// is gone, so that a step of a day's script is one line without a check. Day controllers bind their cast as actors
-// (a scene file names the object by its path, as for any reference); verbs chain:
+// jump, turn, grow, fade, face a side, switch its collider, set its drawing order or alpha, play its sound, show or
+// hide it. Every verb does nothing once the object is gone, so that a step of a day's script is one line without a
+// check. Day controllers bind their cast as actors (a scene file names the object by its path, as for any
+// reference); verbs chain:
 //
 //   girl.play("girlDouMaoBang").moveTo(0.15f, -1.8f, 0.25f).faceRight();
 #pragma once
@@ -63,6 +64,7 @@ class Actor {
     const Actor& faceLeft() const;
     const Actor& faceRight() const;
     const Actor& collider(bool on) const;  // its box collider: tappable and touchable, or neither
+
     const Actor& sortingOrder(int order) const;  // its sprite's place in the drawing order
     const Actor& setAlpha(float alpha) const;    // its sprite's alpha
     const Actor& playSound() const;              // its own audio source, from the start
