@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/bind.h"
 #include "engine/render/sprite_renderer.h"
@@ -70,15 +71,36 @@ const Actor& Actor::scaleTo(eng::Vec3 scale, float seconds, eng::Ease ease) cons
     return *this;
 }
 
-const Actor& Actor::fadeTo(float alpha, float seconds) const {
-    auto* r = as<eng::SpriteRenderer>();
-    if (!r) return *this;
+namespace {
+eng::Tween* fade(const Actor& a, float alpha, float seconds) {
+    auto* r = a.as<eng::SpriteRenderer>();
+    if (!r) return nullptr;
     eng::Ref<eng::SpriteRenderer> sprite(r);
-    eng::tw::to<float>([sprite] { return sprite ? sprite->color.a : 0.0f; },
-                       [sprite](float a) {
-                           if (sprite) sprite->color.a = a;
-                       },
-                       alpha, seconds, go_.get());
+    return &eng::tw::to<float>([sprite] { return sprite ? sprite->color.a : 0.0f; },
+                               [sprite](float v) {
+                                   if (sprite) sprite->color.a = v;
+                               },
+                               alpha, seconds, a.get());
+}
+}  // namespace
+
+const Actor& Actor::fadeTo(float alpha, float seconds, eng::Ease ease) const {
+    if (eng::Tween* t = fade(*this, alpha, seconds)) t->setEase(ease);
+    return *this;
+}
+
+const Actor& Actor::turnBackAndForth(eng::Vec3 euler, float seconds, int times, eng::Ease ease) const {
+    if (go_) eng::tw::rotate(go_->transform(), euler, seconds).setEase(ease).setLoops(times, eng::LoopType::Yoyo);
+    return *this;
+}
+
+const Actor& Actor::moveBackAndForth(eng::Vec3 local, float seconds, int times, eng::Ease ease) const {
+    if (go_) eng::tw::moveLocal(go_->transform(), local, seconds).setEase(ease).setLoops(times, eng::LoopType::Yoyo);
+    return *this;
+}
+
+const Actor& Actor::fadeBackAndForth(float alpha, float seconds, int times, eng::Ease ease) const {
+    if (eng::Tween* t = fade(*this, alpha, seconds)) t->setEase(ease).setLoops(times, eng::LoopType::Yoyo);
     return *this;
 }
 
@@ -94,6 +116,11 @@ const Actor& Actor::placeLocal(eng::Vec3 local) const {
 
 const Actor& Actor::nudge(float dx, float dy) const {
     if (go_) go_->transform()->setPosition(go_->transform()->position() + eng::Vec3{dx, dy, 0});
+    return *this;
+}
+
+const Actor& Actor::turnBy(float degrees) const {
+    if (go_) go_->transform()->setEulerAngles(go_->transform()->eulerAngles() + eng::Vec3{0, 0, degrees});
     return *this;
 }
 
@@ -136,7 +163,10 @@ const Actor& Actor::setAlpha(float alpha) const {
 }
 
 const Actor& Actor::playSound() const {
-    if (auto* source = as<eng::AudioSource>()) source->play();
+    if (auto* source = as<eng::AudioSource>())
+        source->play();
+    else if (go_)
+        eng::log(go_->name + ": no audio source to play");
     return *this;
 }
 

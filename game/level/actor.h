@@ -53,12 +53,18 @@ class Actor {
     const Actor& jumpTo(eng::Vec3 world, float height, int jumps, float seconds) const;
     const Actor& turnTo(eng::Vec3 euler, float seconds, eng::Ease ease = kDefaultEase) const;  // angles, degrees
     const Actor& scaleTo(eng::Vec3 scale, float seconds, eng::Ease ease = kDefaultEase) const;
-    const Actor& fadeTo(float alpha, float seconds) const;  // its sprite's alpha
+    const Actor& fadeTo(float alpha, float seconds, eng::Ease ease = kDefaultEase) const;  // its sprite's alpha
+    // Run there and back again `times` times in alternating directions (an odd count ends at the target); a
+    // negative count never ends.
+    const Actor& turnBackAndForth(eng::Vec3 euler, float seconds, int times, eng::Ease ease) const;
+    const Actor& moveBackAndForth(eng::Vec3 local, float seconds, int times, eng::Ease ease) const;
+    const Actor& fadeBackAndForth(float alpha, float seconds, int times, eng::Ease ease) const;
 
     // At once.
     const Actor& placeAt(eng::Vec3 world) const;
     const Actor& placeLocal(eng::Vec3 local) const;
     const Actor& nudge(float dx, float dy) const;  // its world position shifted
+    const Actor& turnBy(float degrees) const;      // about the view axis
     const Actor& setScale(eng::Vec3 scale) const;
     // Facing a side flips the sign of the local x scale and keeps the size the scene gave the object.
     const Actor& faceLeft() const;

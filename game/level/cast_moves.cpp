@@ -1,5 +1,7 @@
 #include "game/level/cast_moves.h"
 
+#include "game/core/sound_manager.h"
+
 namespace cast {
 
 void girlTeasesWithTheFeatherStick(DayController::Script& s, Actor girl) {
@@ -15,6 +17,15 @@ void girlKneelsBeside(DayController::Script& s, Actor girl, eng::Vec2 to, Side s
             girl.faceLeft();
         else
             girl.faceRight();
+    });
+}
+
+void hammerBlow(DayController::Script& s, Actor hammer, eng::Vec3 at) {
+    hammer.sortingOrder(5).placeAt(at).turnTo({0, 0, 45}, 0.5f);
+    s.at(0.5f, [hammer] { hammer.turnTo({0, 0, -15}, 0.15f); });
+    s.at(0.65f, [hammer] {
+        if (SoundManager::instance) SoundManager::instance->effect_LieFeng();
+        hammer.destroy();
     });
 }
 
