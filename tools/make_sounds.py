@@ -1142,6 +1142,80 @@ def make_zap(rng):
     return finish(soft_clip(out[:n], 1.4), 0.002, 0.08, d)
 
 
+def make_goose_honk(rng):
+    """Two nasal 'honk's: a buzzy voice with a high, narrow formant."""
+    out = []
+    for start, f0 in ((0.0, 440.0), (0.26, 400.0)):
+        d = 0.2
+        honk = voice([(0.0, f0 * 0.9), (0.04, f0 * 1.08), (0.14, f0), (d, f0 * 0.8)], d,
+                     [([(0.0, 900.0), (d, 760.0)], 120.0, 1.0),
+                      ([(0.0, 1600.0), (d, 1350.0)], 150.0, 0.8),
+                      (2900.0, 260.0, 0.3)],
+                     [(0.0, 0.0), (0.015, 1.0), (0.12, 0.8), (d, 0.0)], rng,
+                     breath=0.12, jitter=0.05, growl=(48.0, 0.3))
+        mix_into(out, honk, start)
+    out = reverb(out, wet=0.1)
+    return finish(out, 0.002, 0.05, 0.6)
+
+
+def make_shower(rng):
+    """Water running from a shower head onto the floor, a steady hiss with drips."""
+    d = 3.2
+    n = nsamp(d)
+    hiss = biquad(pink_noise(rng, n), 'bp', 2600.0, 0.5)
+    rumble = biquad(noise(rng, n), 'lp', 500.0, 0.7)
+    env = curve([(0.0, 0.0), (0.15, 1.0), (d - 0.4, 0.9), (d, 0.0)], n)
+    out = [(0.9 * h + 0.35 * r) * e for h, r, e in zip(hiss, rumble, env)]
+    t = 0.1
+    while t < d - 0.4:
+        bd = rng.uniform(0.01, 0.03)
+        m = nsamp(bd)
+        f0 = rng.uniform(900.0, 2200.0)
+        f = curve([(0.0, f0), (bd, f0 * 1.6)], m, log=True)
+        drop = mul(sine_glide(f), exp_env(m, bd * 0.4, attack=0.001))
+        mix_into(out, drop, t, 0.25)
+        t += rng.uniform(0.03, 0.09)
+    out = reverb(out[:n], wet=0.15)
+    return finish(out, 0.01, 0.2, d)
+
+
+def make_spray(rng):
+    """A spray can: the rattle of its ball, then a long 'pssshh'."""
+    d = 1.1
+    n = nsamp(d)
+    out = [0.0] * n
+    for k in range(3):
+        rattle = click(rng, 0.04, [(2400.0, 1.0, 0.008), (3900.0, 0.5, 0.004)])
+        mix_into(out, rattle, 0.02 + 0.07 * k, 0.5)
+    m = nsamp(d - 0.22)
+    pss = biquad(noise(rng, m), 'hp', 3000.0, 0.7)
+    pss = biquad(pss, 'lp', [(0.0, 9000.0), (d - 0.22, 6000.0)], 0.7)
+    pss = mul(pss, curve([(0.0, 0.0), (0.03, 1.0), (0.6, 0.8), (d - 0.22, 0.0)], m))
+    mix_into(out, pss, 0.22, 0.9)
+    return finish(out[:n], 0.002, 0.08, d)
+
+
+def make_bubbles(rng):
+    """A test tube bubbling over: rising blips that get quicker, and a little fizz."""
+    d = 1.6
+    n = nsamp(d)
+    out = [0.0] * n
+    fizz = mul(biquad(noise(rng, n), 'bp', 4200.0, 0.8),
+               curve([(0.0, 0.0), (0.3, 0.15), (1.2, 0.3), (d, 0.0)], n))
+    mix_into(out, fizz, 0.0)
+    t = 0.02
+    while t < d - 0.1:
+        bd = rng.uniform(0.03, 0.06)
+        m = nsamp(bd)
+        f0 = rng.uniform(300.0, 700.0) * (1.0 + t)
+        f = curve([(0.0, f0), (bd, f0 * 2.2)], m, log=True)
+        blip = mul(sine_glide(f), exp_env(m, bd * 0.5, attack=0.002))
+        mix_into(out, blip, t, 0.6)
+        t += max(0.03, rng.uniform(0.08, 0.16) * (1.0 - 0.5 * t / d))
+    out = reverb(out[:n], wet=0.12)
+    return finish(out, 0.002, 0.1, d)
+
+
 # name -> (maker, what it is)
 CLIPS = [
     ('bmgSource', make_bgm, 'looping background tune'),
@@ -1169,6 +1243,10 @@ CLIPS = [
     ('switchClick', make_switch, 'switch click'),
     ('splash', make_splash, 'water splash'),
     ('zap', make_zap, 'electric shock buzz'),
+    ('gooseHonk', make_goose_honk, 'goose honking twice'),
+    ('showerWater', make_shower, 'shower running'),
+    ('sprayHiss', make_spray, 'spray can'),
+    ('rackBubbles', make_bubbles, 'test tube bubbling'),
 ]
 
 

@@ -119,7 +119,18 @@ bool SpriteAnimator::finished() const {
            (Time::time() - started_) * current_->fps * speed >= static_cast<double>(current_->frames.size());
 }
 
+// Each clip the leader starts is taken up once, from the leader's own start; a clip this set lacks is one "missing
+// clip" line per start, and the look keeps its clip.
+void SpriteAnimator::keepUpWith(const SpriteAnimator& leader) {
+    if (!leader.current_ || (leader.current_ == followed_ && leader.started_ == followedStart_)) return;
+    followed_ = leader.current_;
+    followedStart_ = leader.started_;
+    if (!play(leader.current_->name)) return;
+    started_ = leader.started_;
+}
+
 void SpriteAnimator::animate(double now) {
+    if (follow && isActiveAndEnabled()) keepUpWith(*follow);
     if (!current_ || !isActiveAndEnabled()) return;
     SpriteRenderer* r = renderer();
     if (!r) return;
@@ -154,7 +165,9 @@ void SpriteAnimator::animate(double now) {
 }
 
 ENG_REGISTER(SpriteAnimator, Component, t) {
-    t.field("clip", &SpriteAnimator::clip).field("speed", &SpriteAnimator::speed);
+    t.field("clip", &SpriteAnimator::clip)
+        .field("speed", &SpriteAnimator::speed)
+        .field("follow", &SpriteAnimator::follow);
 }
 
 // --- KeyframeAnimation

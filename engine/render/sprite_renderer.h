@@ -54,6 +54,9 @@ class SpriteAnimator : public Component {
 public:
     std::string clip;  // the clip to start with (the set's default when empty)
     float speed = 1;
+    // Another animator whose clips this one plays too, in step with it: a second look of one character (the same
+    // clips drawn in another colour) that a scene shows in place of the first.
+    Ref<SpriteAnimator> follow;
 
     void awake() override;
     void onDestroy() override;
@@ -69,9 +72,12 @@ public:
 
 private:
     SpriteRenderer* renderer();
+    void keepUpWith(const SpriteAnimator& leader);
     const Clip* current_ = nullptr;
     double started_ = 0;
     std::size_t frame_ = 0;
+    const Clip* followed_ = nullptr;  // the leader's clip last taken up, and when the leader started it
+    double followedStart_ = -1;
 };
 
 // One key-frame animation: at each key time a local position offset (from where the object stood when the animation

@@ -60,6 +60,41 @@ TEST_F(SpriteAudioTest, MissingClipIsOneLogLineAndChangesNothing) {
     EXPECT_EQ(r->currentPicture(), nullptr);
 }
 
+// A second look of one character plays the clips its leader plays, frame for frame, and only while it is shown.
+TEST_F(SpriteAudioTest, AFollowingAnimatorPlaysItsLeadersClipsInStep) {
+    SpriteAnimator* leader = blob();
+    SpriteAnimator* look = blob();
+    look->follow = leader;
+    auto* picture = look->gameObject()->getComponent<SpriteRenderer>();
+    ASSERT_TRUE(leader->play("roll"));
+    advance(0.15);
+    EXPECT_TRUE(look->isPlaying("roll"));
+    EXPECT_EQ(picture->currentPicture(), leader->gameObject()->getComponent<SpriteRenderer>()->currentPicture());
+    EXPECT_EQ(picture->currentPicture()->path, "sprites/blob/blob_2.svg");
+    // Hidden, it stays where it was; shown again, it takes up the leader's clip from the leader's own start.
+    look->gameObject()->setActive(false);
+    leader->play("spin");
+    advance(0.3);
+    EXPECT_TRUE(look->isPlaying("roll"));
+    look->gameObject()->setActive(true);
+    frames(1);
+    EXPECT_TRUE(look->isPlaying("spin"));
+    EXPECT_EQ(picture->currentPicture()->path, "sprites/blob/blob_2.svg");
+    // A clip the look's set lacks is one log line, not one a frame, and the look keeps its clip.
+    GameObject* g = engine->world.create("plainLook");
+    auto* r = g->addComponent<SpriteRenderer>();
+    r->set = "blobplain";
+    r->setSprite("");
+    auto* plain = g->addComponent<SpriteAnimator>();
+    plain->follow = leader;
+    const auto mark = Log::nextIndex();
+    leader->play("roll");
+    frames(5);
+    EXPECT_EQ(Log::nextIndex(), mark + 1);
+    EXPECT_TRUE(Log::containsSince(mark, "missing clip: \"roll\""));
+    EXPECT_TRUE(plain->isPlaying("idle"));
+}
+
 TEST_F(SpriteAudioTest, LoopingClipWithMotionTurnsWithoutTouchingTheTransform) {
     SpriteAnimator* a = blob();
     a->play("spin");
