@@ -10,6 +10,7 @@
 void Day26Controller::begin() {
     observe({"CatClicked", "onDragEventHandle", "SceneChange", "XianWeiJingClicked", "HuaPengClicked"});
     shell().setLeftBtnDisable();
+    layOverShell(m_xianweijingOBJLayer);
     Imageitem44qiepianmogu.hide();
     m_ODonghua43shoushudao.hide();
     mCellState = CellState::NoCell;

@@ -14,7 +14,7 @@ class Day26Controller : public DayController {
 
     Actor m_Oshiguanjia;           // the rack "OBJShiguanjia", with OBJShiguanjiaController
     Actor m_Ohuapeng;              // the little pot "OBJHuapengSmall", with OBJHuapengSmallController and a sound
-    Actor m_xianweijingOBJLayer;   // the microscope's close-up, a layer over the screen
+    Actor m_xianweijingOBJLayer;   // the close-up under the microscope, laid over the shell
     Actor m_ODonghua43shoushudao;  // the scalpel cutting, hidden at first
     Actor Imageitem44qiepianmogu;  // the mushroom slice by the pot, hidden until it is cut
     CellState mCellState = CellState::NoCell;  // the sample in the rack
