@@ -50,7 +50,8 @@ class DayController : public eng::Component {
 
     int day() const { return day_; }
 
-    // A timed script owned by the controller: each step at its time from the moment the script was made.
+    // A timed script owned by the controller: each step at its time from the moment the script was made. Place its
+    // steps in the handler that makes it: the sequence starts running at the next tween update.
     class Script {
       public:
         explicit Script(eng::Sequence& s) : s_(&s) {}
