@@ -1216,6 +1216,22 @@ def make_bubbles(rng):
     return finish(out, 0.002, 0.1, d)
 
 
+def make_snip(rng):
+    """Two quick snips of a pair of scissors: blades sliding, then the metal click as they meet."""
+    d = 0.42
+    out = [0.0] * nsamp(d)
+    for start, gain in ((0.0, 0.8), (0.2, 1.0)):
+        n = nsamp(0.09)
+        slide = biquad(noise(rng, n), 'bp', [(0.0, 5200.0), (0.09, 7800.0)], 2.5)
+        slide = mul(slide, curve([(0.0, 0.0), (0.015, 0.35), (0.07, 0.6), (0.09, 0.0)], n))
+        mix_into(out, slide, start, 0.5 * gain)
+        meet = click(rng, 0.07, [(4300.0, 0.5, 0.008), (6900.0, 0.35, 0.004),
+                                 (2150.0, 0.3, 0.012)], noise_amt=0.4)
+        mix_into(out, meet, start + 0.085, gain)
+    out = reverb(out, wet=0.08)
+    return finish(out, 0.0005, 0.03, d)
+
+
 # name -> (maker, what it is)
 CLIPS = [
     ('bmgSource', make_bgm, 'looping background tune'),
@@ -1247,6 +1263,7 @@ CLIPS = [
     ('showerWater', make_shower, 'shower running'),
     ('sprayHiss', make_spray, 'spray can'),
     ('rackBubbles', make_bubbles, 'test tube bubbling'),
+    ('scissorsSnip', make_snip, 'scissors snipping twice'),
 ]
 
 

@@ -103,6 +103,16 @@ gameCameraController::SceneState DayController::paneOf(const Notification& note)
     return cam ? cam->m_sceneState : gameCameraController::SceneState::middleScene;
 }
 
+void DayController::logPaneChange(const Notification& note) {
+    using Pane = gameCameraController::SceneState;
+    eng::log("SceneChange");
+    const Pane pane = paneOf(note);
+    if (pane == Pane::rightScene)
+        eng::log("rightScene");
+    else if (pane == Pane::middleScene)
+        eng::log("middleScene");
+}
+
 gameCameraController::SceneState DayController::keepPaneClosed(const Notification& note, ClosedPane closed,
                                                                bool opened) {
     using Pane = gameCameraController::SceneState;

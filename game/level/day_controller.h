@@ -103,6 +103,8 @@ class DayController : public eng::Component {
     // The pane the camera shows after a "SceneChange" (whose sender is the camera controller); middle by default.
     static gameCameraController::SceneState paneOf(const Notification& note);
 
+    // The pane changes of a day that only notes them: "SceneChange", then "rightScene" or "middleScene".
+    static void logPaneChange(const Notification& note);
     // The pane changes of a day that keeps its left (or right) pane closed: logs "SceneChange" and the pane;
     // from the middle pane the arrow towards the closed pane goes out of view again unless `opened`, and from the
     // far pane it comes back (the arrow would otherwise be shown by the camera after every pan).
