@@ -49,6 +49,9 @@ public:
     void dayStarted() { startPaid_ = false; }
     // The way out of a day card that has no day to open: the level selection, with a paid start given back.
     void backToLevelSelection(const std::string& why);
+    // The lose overlay was closed and the day plays on (day 19's second costume): the run has no result yet, so
+    // that its clear, or another loss, still counts.
+    void loseOverlayClosed() { resultScene_ = 0; }
 
     // The first T on go or, going upwards, on its nearest ancestor that has one.
     template <class T>

@@ -101,6 +101,7 @@ void GameLoseLayerController::callback_btnNext() {
 void GameLoseLayerController::clickedcallback_BtnClose() {
     eng::log("clickedcallback_BtnClose");
     gameObject()->setActive(false);
+    if (GameManager::instance) GameManager::instance->loseOverlayClosed();
 }
 
 void GameLoseLayerController::clickedcallback_BtnClose_level19() {
