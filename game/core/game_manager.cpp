@@ -60,6 +60,11 @@ void GameManager::hideAddTiLiButton() {
     if (eng::GameObject* btn = eng::World::current().find("BtnAddTiLi")) btn->setActive(false);
 }
 
+void GameManager::loseOverlayClosed() {
+    resultScene_ = 0;
+    if (eng::GameObject* btn = eng::World::current().findAny("BtnAddTiLi")) btn->setActive(true);
+}
+
 void GameManager::GameClear() {
     if (resultAlreadyGiven("GameClear")) return;
     hideAddTiLiButton();

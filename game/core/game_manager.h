@@ -50,8 +50,8 @@ public:
     // The way out of a day card that has no day to open: the level selection, with a paid start given back.
     void backToLevelSelection(const std::string& why);
     // The lose overlay was closed and the day plays on (day 19's second costume): the run has no result yet, so
-    // that its clear, or another loss, still counts.
-    void loseOverlayClosed() { resultScene_ = 0; }
+    // that its clear, or another loss, still counts, and the stamina button is back.
+    void loseOverlayClosed();
 
     // The first T on go or, going upwards, on its nearest ancestor that has one.
     template <class T>
