@@ -1232,6 +1232,41 @@ def make_snip(rng):
     return finish(out, 0.0005, 0.03, d)
 
 
+def make_pop(rng):
+    """A balloon bursting: a sharp crack of bright noise over a quick low thump, and a rubbery flap after it."""
+    d = 0.45
+    n = nsamp(d)
+    out = [0.0] * n
+    m = nsamp(0.05)
+    crack = biquad(noise(rng, m), 'hp', 1800.0, 0.7)
+    crack = mul(crack, exp_env(m, 0.008, attack=0.0003))
+    mix_into(out, crack, 0.0, 1.0)
+    m = nsamp(0.12)
+    f = curve([(0.0, 160.0), (0.12, 60.0)], m, log=True)
+    thump = mul(sine_glide(f), exp_env(m, 0.03, attack=0.001))
+    mix_into(out, thump, 0.0, 0.7)
+    m = nsamp(0.18)
+    flap = biquad(noise(rng, m), 'bp', [(0.0, 900.0), (0.18, 500.0)], 1.5)
+    flap = mul(flap, curve([(0.0, 0.0), (0.02, 0.5), (0.18, 0.0)], m))
+    mix_into(out, flap, 0.03, 0.5)
+    out = reverb(out[:n], wet=0.15)
+    return finish(out, 0.0003, 0.05, d)
+
+
+def make_hair_dryer(rng):
+    """A hair dryer blowing for three seconds: a fan whine over rushing air, spinning up and down."""
+    d = 3.2
+    n = nsamp(d)
+    air = biquad(noise(rng, n), 'lp', 2600.0, 0.7)
+    air = biquad(air, 'hp', 300.0, 0.7)
+    whine = sine_glide(curve([(0.0, 320.0), (0.35, 620.0), (2.9, 640.0), (3.2, 400.0)], n, log=True))
+    hum = sine_glide(curve([(0.0, 160.0), (0.35, 310.0), (2.9, 320.0), (3.2, 200.0)], n, log=True))
+    env = curve([(0.0, 0.0), (0.3, 1.0), (2.9, 1.0), (3.2, 0.0)], n)
+    wobble = [1.0 + 0.08 * math.sin(TWO_PI * 7.0 * i / SR) for i in range(n)]
+    out = [(0.7 * air[i] + 0.12 * whine[i] + 0.1 * hum[i]) * env[i] * wobble[i] for i in range(n)]
+    return finish(out, 0.01, 0.2, d)
+
+
 # name -> (maker, what it is)
 CLIPS = [
     ('bmgSource', make_bgm, 'looping background tune'),
@@ -1264,6 +1299,8 @@ CLIPS = [
     ('sprayHiss', make_spray, 'spray can'),
     ('rackBubbles', make_bubbles, 'test tube bubbling'),
     ('scissorsSnip', make_snip, 'scissors snipping twice'),
+    ('balloonPop', make_pop, 'a balloon bursting'),
+    ('hairDryer', make_hair_dryer, 'a hair dryer blowing'),
 ]
 
 

@@ -99,6 +99,11 @@ const Actor& Actor::moveBackAndForth(eng::Vec3 local, float seconds, int times, 
     return *this;
 }
 
+const Actor& Actor::scaleBackAndForth(eng::Vec3 scale, float seconds, int times, eng::Ease ease) const {
+    if (go_) eng::tw::scale(go_->transform(), scale, seconds).setEase(ease).setLoops(times, eng::LoopType::Yoyo);
+    return *this;
+}
+
 const Actor& Actor::fadeBackAndForth(float alpha, float seconds, int times, eng::Ease ease) const {
     if (eng::Tween* t = fade(*this, alpha, seconds)) t->setEase(ease).setLoops(times, eng::LoopType::Yoyo);
     return *this;
