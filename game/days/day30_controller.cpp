@@ -57,8 +57,13 @@ void Day30Controller::DashuClicked(const Notification& note) {
     const Actor tapped = box->gameObject();
     eng::log(tapped.name());
     if (!m_Obox01 && box->mDashuState == DashuState::dashu_Packaged) {
-        pickUp(tapped);
-        toBar(tapped);
+        // A box whose pick-up is already on takes this very tap itself; a second "onClicked" would put it into the
+        // bar twice.
+        auto* pick = tapped.as<OBJCanPickUpActorController>();
+        if (pick && !pick->enabled()) {
+            pick->setEnabled(true);
+            toBar(tapped);
+        }
     } else if (m_Obox01 && box->mDashuState == DashuState::dashu_Closed) {
         // Lose story (30, 3): the uncle jumps out laughing.
         lock();
