@@ -74,7 +74,7 @@ void Day28Controller::heartOnCat(const Drop& d) {
     }
     d.item.destroy();
     cat().catStayedOnGuizi();
-    m_OCat.child(0).show().scaleBackAndForth({1.5f, 1.5f, 1}, 0.15f, -1);
+    m_OCat.child(0).show().scaleBackAndForth({1.5f, 1.5f, 1}, 0.15f, -1, Actor::kDefaultEase);
     Script s = script();
     s.at(2.05f, [this] {
         m_OCat.child(0).hide();

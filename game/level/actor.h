@@ -59,7 +59,7 @@ class Actor {
     const Actor& turnBackAndForth(eng::Vec3 euler, float seconds, int times, eng::Ease ease) const;
     const Actor& moveBackAndForth(eng::Vec3 local, float seconds, int times, eng::Ease ease) const;
     const Actor& fadeBackAndForth(float alpha, float seconds, int times, eng::Ease ease) const;
-    const Actor& scaleBackAndForth(eng::Vec3 scale, float seconds, int times, eng::Ease ease = kDefaultEase) const;
+    const Actor& scaleBackAndForth(eng::Vec3 scale, float seconds, int times, eng::Ease ease) const;
 
     // At once.
     const Actor& placeAt(eng::Vec3 world) const;
