@@ -11,12 +11,12 @@ class Day33Controller : public DayController {
 
     Day33Controller() : DayController(33) {}
 
-    Actor m_OCat;          // with OBJCatController
-    Actor m_Oduihua01;     // the speech bubble: child n - 1 holds, as its first child, spot n's picture (hidden)
-    Actor m_BtnPause;      // the pause button
-    Actor m_tuliaoIMG;     // the paint splash: its own sound, and its picture as its first child
-    Actor m_OBJYuanQuan;   // the ring around the blue bow
-    int zaoxingNum = 0;    // ornaments placed so far
+    Actor m_OCat;         // with OBJCatController
+    Actor m_Oduihua01;    // the speech bubble: child n - 1 holds, as its first child, spot n's picture (hidden)
+    Actor m_BtnPause;     // the pause button
+    Actor m_tuliaoIMG;    // the paint splash: its own sound, and its picture as its first child
+    Actor m_OBJYuanQuan;  // the ring around the blue bow
+    int zaoxingNum = 0;   // ornaments placed so far
 
     void CatClicked(const Notification& note);
     void onDragEventHandle(const Notification& note);

@@ -9,14 +9,14 @@ class Day34Controller : public DayController {
   public:
     Day34Controller() : DayController(34) {}
 
-    Actor m_OActorGirl;         // her first child, the magnet held up, is hidden at the start
-    Actor m_ODashu;             // the doctor
-    Actor m_OBJPolice;          // hidden at the start
-    Actor m_Okey;               // the key on the shelf, "Imageitem33key", with OBJkeyController
-    Actor m_Oqiqiu;             // the balloon, with a KeyframeAnimation
-    Actor m_OBJWindow;          // with OBJwindow27Controller
-    Actor m_maoxiangzi;         // the cat's box
-    Actor OBJbangongshidoor;    // the office door
+    Actor m_OActorGirl;       // her first child, the magnet held up, is hidden at the start
+    Actor m_ODashu;           // the doctor
+    Actor m_OBJPolice;        // hidden at the start
+    Actor m_Okey;             // the key on the shelf, "Imageitem33key", with OBJkeyController
+    Actor m_Oqiqiu;           // the balloon, with a KeyframeAnimation
+    Actor m_OBJWindow;        // with OBJwindow27Controller
+    Actor m_maoxiangzi;       // the cat's box
+    Actor OBJbangongshidoor;  // the office door
 
     void CatClicked(const Notification& note);
     void onOBJGuiziClicked(const Notification& note);

@@ -15,14 +15,14 @@ class Day35Controller : public DayController {
 
     Day35Controller() : DayController(35) {}
 
-    Actor m_OCat;                     // "Imageitem50PickedUpCat", with OBJCatController
-    Actor m_Obingxiang;               // with OBJbingxiangController
-    Actor m_Oclock;                   // with a manual clockController
-    Actor m_OMaoliangEmpty;           // hidden: the bowl the bin leaves
-    Actor m_OMaoliangWater;           // hidden: the bowl filled at the fish tank
-    Actor m_OMaoliangWaterBingXiang;  // the bowl in the fridge, with OBJmaoliang (hidden until the fridge shows it)
-    Actor m_OMaoliangIce;             // hidden: the bowl frozen solid
-    bool maoliangInBingxiang = false;      // the bowl of water stands in the fridge
+    Actor m_OCat;                      // "Imageitem50PickedUpCat", with OBJCatController
+    Actor m_Obingxiang;                // with OBJbingxiangController
+    Actor m_Oclock;                    // with a manual clockController
+    Actor m_OMaoliangEmpty;            // hidden: the bowl the bin leaves
+    Actor m_OMaoliangWater;            // hidden: the bowl filled at the fish tank
+    Actor m_OMaoliangWaterBingXiang;   // the bowl in the fridge, with OBJmaoliang (hidden until the fridge shows it)
+    Actor m_OMaoliangIce;              // hidden: the bowl frozen solid
+    bool maoliangInBingxiang = false;  // the bowl of water stands in the fridge
     int maoliangInBingXiangClickedNum = 0;  // clock taps while it stood in the shut fridge
 
     void CatClicked(const Notification& note);

@@ -8,8 +8,8 @@
 using Pane = gameCameraController::SceneState;
 
 void Day36Controller::begin() {
-    observe({"CatClicked", "onDragEventHandle", "DashuClicked", "SceneChange", "InputBoxClicked",
-             "InputBoxClickedRight"});
+    observe(
+        {"CatClicked", "onDragEventHandle", "DashuClicked", "SceneChange", "InputBoxClicked", "InputBoxClickedRight"});
     shell().setLeftBtnDisable();
     shell().setRightBtnDisable();
     layOverShell(m_bombLayer);
@@ -41,7 +41,10 @@ void Day36Controller::InputBoxClickedRight(const Notification&) {
         if (SoundManager::instance) SoundManager::instance->effect_catsmoke();
     });
     s.at(0.55f, [this] {
-        m_OActorGirl.moveToWorld({4.011272f, -1.481939f, 0}, 0.1f).setScale({1, 1, 1}).play("girlzzDun").sortingOrder(4);
+        m_OActorGirl.moveToWorld({4.011272f, -1.481939f, 0}, 0.1f)
+            .setScale({1, 1, 1})
+            .play("girlzzDun")
+            .sortingOrder(4);
         if (SoundManager::instance) SoundManager::instance->effect_CatHappy();
     });
     s.at(1.55f, [this] { clear(); });
