@@ -74,6 +74,7 @@ TEST(CommandLine, BadArgumentsAndAssetFoldersAreOneLineAndExitStatus2) {
     const std::string logo = read(good + "/scenes/00_LogoScene.json");
     write(cutLogo / "scenes" / "00_LogoScene.json", logo.substr(0, logo.size() / 2));
     write(cutShell / "scenes" / "Day01.json", read(good + "/scenes/Day01.json"));
+    fs::copy(good + "/templates", cutShell / "templates");
     const std::string shell = read(good + "/templates/dayShell.json");
     write(cutShell / "templates" / "dayShell.json", shell.substr(0, shell.size() / 3));
 

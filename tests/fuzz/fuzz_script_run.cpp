@@ -1,4 +1,4 @@
-// Play scripts run, not only parsed: whatever parses is played against a small day scene (the day shell, the
+// Play scripts run, not only parsed: whatever parses is played against a small day (day 2: the day shell, the
 // managers, a few actors) on a fresh engine, for a bounded time. Waits are cut to a second and scripts to 40 lines
 // so that an input costs milliseconds; screenshots are left out (they would write files).
 #include <cstdlib>
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         eng::OffscreenBackend& backend = *backendPtr;
         eng::Engine engine(std::move(backendPtr));
         catdays::watchResults();
-        catdays::startGame(engine, "test_day");
+        catdays::startGame(engine, "Day02");
         catdays::ScriptRunner runner(engine, backend);
         runner.quiet = true;
         runner.dayLoader = catdays::dayLoader();
