@@ -1,4 +1,4 @@
-// Scene and template files: built into a headless world with every component of the engine and the game registered.
+// Scene and template files: built into a headless world with every component of the engine registered.
 #include <memory>
 #include <nlohmann/json.hpp>
 
