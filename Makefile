@@ -32,21 +32,32 @@ bench: setup
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || true; done
 
-# Fuzzing with libFuzzer (clang): each target for FUZZ_SECONDS (default 60). New inputs go to build-fuzz/corpus/;
-# a crash leaves its input in build-fuzz/ and stops the run.
+# Fuzzing with libFuzzer (clang): each target for FUZZ_SECONDS (default 60), on its seed corpus and what earlier
+# runs found (build-fuzz/corpus/NAME/). `make fuzz -j11` runs the targets side by side. Each target's output goes
+# to build-fuzz/fuzz-NAME.log and its last line is printed; a crash leaves its input as build-fuzz/crashes/NAME-*
+# and fails the target. Inputs may be as large as the largest scene (the menu, about 220 KB).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := kv_store sprite_set asset_headers scene save_lists text_table script
-fuzz:
+FUZZ_TARGETS := kv_store sprite_set asset_headers scene command_line save_lists text_table script lose_table \
+  script_run save_game
+FUZZ_MAX_LEN_scene := 262144
+FUZZ_MAX_LEN_DEFAULT := 65536
+.PHONY: fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
+fuzz: $(addprefix fuzz-,$(FUZZ_TARGETS))
+
+fuzz-build:
 	@WITH_FUZZ=1 bash scripts/setup.sh
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCATDAYS_FUZZ=ON -DCATDAYS_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
-	@for t in $(FUZZ_TARGETS); do \
-	  mkdir -p build-fuzz/corpus/$$t; \
-	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-	  (cd build-fuzz && ./tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	    corpus/$$t ../tests/fuzz/corpus/$$t) || exit 1; \
-	done
+
+$(addprefix fuzz-,$(FUZZ_TARGETS)): fuzz-%: fuzz-build
+	@mkdir -p build-fuzz/corpus/$* build-fuzz/crashes
+	@echo "== fuzz_$* for $(FUZZ_SECONDS) s"
+	@cd build-fuzz && if ./tests/fuzz_$* -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -max_len=$(or $(FUZZ_MAX_LEN_$*),$(FUZZ_MAX_LEN_DEFAULT)) -artifact_prefix=crashes/$*- -print_final_stats=1 \
+	    corpus/$* ../tests/fuzz/corpus/$* >fuzz-$*.log 2>&1; then \
+	  echo "fuzz_$*: $$(grep -E '^#[0-9]+' fuzz-$*.log | tail -n 1)"; \
+	else tail -n 40 fuzz-$*.log; echo "fuzz_$*: FAILED (build-fuzz/fuzz-$*.log, build-fuzz/crashes/)"; exit 1; fi
 
 # The monkey on the whole game from the logo scene for MONKEY_SECONDS of game time (default an hour), per seed in
 # MONKEY_SEEDS; a failing run leaves its play script in $(BUILD)/monkey-game-SEED.txt.

@@ -14,6 +14,7 @@
 
 #include "app/game_glue.h"
 #include "app/monkey.h"
+#include "app/options.h"
 #include "app/recorder.h"
 #include "app/runner.h"
 #include "engine/core/log.h"
@@ -23,124 +24,14 @@
 #include "engine/io/assets.h"
 #include "engine/platform/sdl/picture_cache.h"
 #include "engine/platform/sdl/sdl_backend.h"
+#include "engine/platform/sdl/sdl_drivers.h"
 #include "engine/platform/sdl/sdl_paths.h"
 #include "engine/runtime/engine.h"
+#include "engine/scene/scene_files.h"
 
 namespace {
 
-const char* kHelp =
-    "Cat Days — a touch puzzle game of forty days with a girl and her cat.\n"
-    "\n"
-    "usage: catdays [options]\n"
-    "  (no options)          open the game window at the logo scene\n"
-    "  --headless            run without a window on the virtual clock (as fast as the machine allows)\n"
-    "  --script FILE         headless: play a play script; exit 0 when every expectation held, 1 otherwise\n"
-    "  --scene NAME          start at the named scene instead of the logo scene\n"
-    "  --frames N            quit after the N-th presented (window) or simulated (headless) frame\n"
-    "  --save-dir DIR        keep the save (prefs.json) in DIR; headless runs without it keep the save in memory\n"
-    "  --seed N              seed the random numbers (a seed replays a run)\n"
-    "  --log FILE            write the whole log to FILE (by default it goes to catdays.log beside the save)\n"
-    "  --verbose             show the whole log on the terminal too, not only warnings and errors\n"
-    "  --record FILE         window: write the player's taps, drags, pans, slider drags and waits as a play script\n"
-    "  --renderer NAME       window: SDL render driver (software, opengl, opengles2, …)\n"
-    "  --size WxH            window: initial size in points (default: as it was last time, at first 450x800)\n"
-    "  --unpaced             window: no vsync and no frame pacing (for measuring)\n"
-    "  --screenshot FILE     on exit, save the last frame as a PNG (window, or headless off-screen)\n"
-    "  --stats               on exit, print frames and first/last present times on standard output (and, for the\n"
-    "                        window, a line on where the start-up went)\n"
-    "  --monkey SECONDS      headless: random play for SECONDS of game time, of the whole game from the logo scene\n"
-    "                        (or of --scene); exit 1 on an engine error, a missing clip, a day result for another\n"
-    "                        day or a soft-lock, writing the play script that reproduces it (--reproduce FILE,\n"
-    "                        default monkey-game-SEED.txt or monkey-SCENE-SEED.txt)\n"
-    "  --help                this text\n"
-    "\n"
-    "In the window: Escape closes what is open (in a day it pauses, in the menu it asks before quitting), the arrow\n"
-    "keys pan, M mutes, F11 toggles full screen. The whole log is in catdays.log beside the save.\n";
-
-struct Options {
-    bool headless = false;
-    std::string script, scene = "00_LogoScene", saveDir, logFile, record, renderer, screenshot;
-    std::optional<unsigned long long> seed;
-    long frames = -1;
-    double monkey = -1;
-    std::string reproduce;
-    bool sceneGiven = false;
-    bool stats = false;
-    bool unpaced = false;
-    bool verbose = false;
-    int width = 450, height = 800;
-    bool sizeGiven = false;
-};
-
-bool parse(int argc, char** argv, Options& o, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            std::fputs(kHelp, stdout);
-            std::exit(0);
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--stats") {
-            o.stats = true;
-        } else if (a == "--unpaced") {
-            o.unpaced = true;
-        } else if (a == "--verbose") {
-            o.verbose = true;
-        } else if (a == "--script") {
-            if (!value(o.script)) return false;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return false;
-            o.sceneGiven = true;
-        } else if (a == "--reproduce") {
-            if (!value(o.reproduce)) return false;
-        } else if (a == "--monkey") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            o.monkey = std::strtod(v.c_str(), &end);
-            if (!end || *end || !(o.monkey > 0)) return error = "--monkey needs a number of seconds", false;
-            o.headless = true;
-        } else if (a == "--save-dir") {
-            if (!value(o.saveDir)) return false;
-        } else if (a == "--log") {
-            if (!value(o.logFile)) return false;
-        } else if (a == "--record") {
-            if (!value(o.record)) return false;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return false;
-        } else if (a == "--renderer") {
-            if (!value(o.renderer)) return false;
-        } else if (a == "--seed") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            o.seed = std::strtoull(v.c_str(), &end, 10);
-            if (!end || *end) return error = "--seed needs a number", false;
-        } else if (a == "--frames") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            o.frames = std::strtol(v.c_str(), &end, 10);
-            if (!end || *end || o.frames < 1) return error = "--frames needs a positive number", false;
-        } else if (a == "--size") {
-            if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 100 ||
-                o.height < 100)
-                return error = "--size needs WxH, e.g. 450x800", false;
-            o.sizeGiven = true;
-        } else {
-            error = "unknown option " + a + " (see --help)";
-            return false;
-        }
-    }
-    if (!o.script.empty()) o.headless = true;
-    return true;
-}
+using catdays::Options;
 
 void printStats(unsigned long long frames, double first, double last, const std::string& renderer) {
     std::printf("stats: frames=%llu first_present_unix_ms=%.0f last_present_unix_ms=%.0f renderer=%s\n", frames, first,
@@ -171,21 +62,45 @@ void logBesideSave(const Options& o, const std::string& dir) {
 }
 
 void openStore(eng::Engine& engine, const std::string& dir) {
-    if (!dir.empty()) engine.store.open(dir);
-    else eng::log("save: no save folder; progress is kept in memory only");
+    if (!dir.empty())
+        engine.store.open(dir);
+    else
+        eng::log("save: no save folder; progress is kept in memory only");
     // The kill test reads every write of the save from this file descriptor: "pending H" just before the new file
     // replaces the old one, "acked H" after.
     if (const char* fd = std::getenv("CATDAYS_SAVE_ACK_FD"); fd && *fd) {
         const int n = std::atoi(fd);
         engine.store.onFlush = [n](const std::string& text, bool done) {
             char line[64];
-            const int len = std::snprintf(line, sizeof line, "%s %016llx\n", done ? "acked" : "pending", fingerprint(text));
+            const int len =
+                std::snprintf(line, sizeof line, "%s %016llx\n", done ? "acked" : "pending", fingerprint(text));
             [[maybe_unused]] const ssize_t w = ::write(n, line, static_cast<std::size_t>(len));
         };
     }
 }
 
 constexpr double kSeededEpoch = 1767225600;  // 2026-01-01 00:00 UTC
+
+// What a run needs before anything starts: an asset folder, and a first scene that loads. One line and exit status
+// 2 otherwise, in the window as headless (a blank window that exits 0 helps nobody).
+bool readyToStart(const Options& o) {
+    const std::string root = eng::Assets::root();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root + "/scenes", ec)) {
+        std::fprintf(stderr,
+                     "catdays: no game assets in %s (it has no scenes folder); set CATDAYS_ASSETS to the game's "
+                     "assets folder\n",
+                     root.c_str());
+        return false;
+    }
+    std::string why;
+    if (eng::SceneFiles::check(o.scene, why)) return true;
+    if (o.sceneGiven && why.rfind("scene missing:", 0) == 0)
+        std::fprintf(stderr, "catdays: --scene %s: no such scene in %s/scenes\n", o.scene.c_str(), root.c_str());
+    else
+        std::fprintf(stderr, "catdays: cannot start: %s (assets in %s)\n", why.c_str(), root.c_str());
+    return false;
+}
 
 // The monkey on one scene, or on the whole game from the logo scene.
 int runMonkey(const Options& o) {
@@ -312,9 +227,13 @@ int main(int argc, char** argv) {
     const double mainMs = nowMs();
     Options o;
     std::string error;
-    if (!parse(argc, argv, o, error)) {
+    if (!catdays::parseOptions(std::vector<std::string>(argv + 1, argv + argc), eng::sdlRenderDrivers(), o, error)) {
         std::fprintf(stderr, "catdays: %s\n", error.c_str());
         return 2;
+    }
+    if (o.help) {
+        std::fputs(catdays::kHelp, stdout);
+        return 0;
     }
     // The peers' benchmark harness asks for a picture of the last frame this way.
     if (const char* shot = std::getenv("PEER_SHOT"); shot && *shot && o.screenshot.empty()) o.screenshot = shot;
@@ -323,6 +242,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "catdays: cannot write the log file %s\n", o.logFile.c_str());
         return 2;
     }
+    if (!readyToStart(o)) return 2;
     eng::Random::seed(o.seed.value_or(static_cast<unsigned long long>(std::time(nullptr))));
     choosePictureCache(!o.headless);
     char started[32];

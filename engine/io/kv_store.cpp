@@ -1,16 +1,16 @@
 #include "engine/io/kv_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -18,9 +18,51 @@
 namespace eng {
 namespace {
 KeyValueStore* g_store = nullptr;
+
+using json = nlohmann::json;
+
+std::string errorText(int err) {
+    return std::strerror(err);
 }
 
-KeyValueStore::KeyValueStore() { g_store = this; }
+// The whole file, or the errno of why it could not be read (ENOENT: there is none).
+int readWhole(const std::string& path, std::string& out) {
+    // Non-blocking, so that a pipe left under the save's name cannot hang the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return err;
+    }
+    out.clear();
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return err;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return 0;
+}
+
+bool exists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() {
+    g_store = this;
+}
 KeyValueStore::~KeyValueStore() {
     close();
     if (g_store == this) g_store = nullptr;
@@ -37,74 +79,120 @@ KeyValueStore& KeyValueStore::current() {
 }
 
 std::string KeyValueStore::serialize(const std::map<std::string, Value>& values) {
-    nlohmann::json j = nlohmann::json::object();
+    json j = json::object();
     for (const auto& [k, v] : values) {
-        if (const auto* s = std::get_if<std::string>(&v)) j[k] = *s;
-        else j[k] = std::get<int>(v);
+        if (const auto* s = std::get_if<std::string>(&v)) {
+            j[k] = *s;
+        } else if (const auto* i = std::get_if<int>(&v)) {
+            j[k] = *i;
+        } else {
+            json raw = json::parse(std::get<Unreadable>(v).json, nullptr, false);
+            if (!raw.is_discarded()) j[k] = std::move(raw);
+        }
     }
     // Replacement of invalid UTF-8 keeps a write from failing on a bad string; such a string can only come from a
     // bad file or a bug, and its neighbours must still be saved.
-    return j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return j.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }
 
 bool KeyValueStore::parse(const std::string& text, std::map<std::string, Value>& out) {
     out.clear();
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return false;
+    constexpr auto kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
     for (auto it = j.begin(); it != j.end(); ++it) {
         const auto& v = it.value();
         if (v.is_string()) {
             out[it.key()] = v.get<std::string>();
-        } else if (v.is_number_integer()) {
-            if (v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                                       : (v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                          v.get<std::int64_t>() <= std::numeric_limits<int>::max()))
-                out[it.key()] = static_cast<int>(v.get<std::int64_t>());
-            else
-                log("prefs: the number of \"" + it.key() + "\" is out of range; ignored");
-        } else if (v.is_number_float() && std::isfinite(v.get<double>()) && std::floor(v.get<double>()) == v.get<double>() &&
-                   std::fabs(v.get<double>()) <= std::numeric_limits<int>::max()) {
-            out[it.key()] = static_cast<int>(v.get<double>());  // a hand-edited "100.0"
-        } else {
-            log("prefs: \"" + it.key() + "\" holds neither a string nor an integer; ignored");
+            continue;
         }
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)) {
+            out[it.key()] = static_cast<int>(v.get<std::uint64_t>());
+            continue;
+        }
+        if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= kMin &&
+            v.get<std::int64_t>() <= kMax) {
+            out[it.key()] = static_cast<int>(v.get<std::int64_t>());
+            continue;
+        }
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (std::isfinite(d) && std::floor(d) == d && d >= kMin && d <= kMax) {
+                out[it.key()] = static_cast<int>(d);  // a hand-edited "100.0"
+                continue;
+            }
+        }
+        Unreadable raw{v.dump(-1, ' ', false, json::error_handler_t::replace)};
+        log("prefs: \"" + it.key() + "\" holds " + raw.json.substr(0, 40) +
+            ", which is neither a string nor an integer; kept as it is");
+        out[it.key()] = std::move(raw);
     }
     return true;
+}
+
+void KeyValueStore::refuse(const std::string& why) {
+    refused_ = true;
+    logWarning("prefs: " + why + "; progress is kept in memory only and not saved this run");
 }
 
 bool KeyValueStore::open(const std::string& dir) {
     close();
     values_.clear();
-    dirty_ = false;
+    dirty_ = refused_ = failing_ = false;
+    pause_ = retryAt_ = 0;
+    failedWrites_ = 0;
     dir_ = dir;
+    file_.clear();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (!std::filesystem::is_directory(dir, ec)) {
-        log("prefs: cannot use the save folder " + dir + "; progress is kept in memory only");
-        file_.clear();
+        refuse("cannot use the save folder " + dir);
         return false;
     }
     file_ = (std::filesystem::path(dir) / "prefs.json").string();
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return true;  // a first run
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    in.close();
-    std::string text = ss.str();
+    std::string text;
+    if (const int err = readWhole(file_, text); err != 0) {
+        if (err == ENOENT) return true;  // a first run
+        // Most likely left by a run as another user: writing over it would lose what it holds.
+        refuse(file_ + " exists but cannot be read (" + errorText(err) + "); it is left as it is");
+        return false;
+    }
     if (!parse(text, values_)) {
-        const std::string aside = file_ + ".damaged";
-        std::filesystem::rename(file_, aside, ec);
-        log("prefs: " + file_ + " could not be read; kept aside as " + aside + ", starting afresh");
         values_.clear();
+        if (!keepAside()) return false;
     }
     return true;
 }
 
-void KeyValueStore::close() {
-    if (dirty_ && !file_.empty()) flush();
+// The first damaged copy is most likely the one with the real progress, so it is never replaced; later ones take
+// the next free name, and when all are taken the oldest of them gives way.
+bool KeyValueStore::keepAside() {
+    auto name = [&](int i) { return file_ + ".damaged" + (i > 1 ? "." + std::to_string(i) : std::string()); };
+    int slot = 0;
+    for (int i = 1; i <= kDamagedCopies && !slot; ++i)
+        if (!exists(name(i))) slot = i;
+    if (!slot) {
+        std::error_code ec;
+        std::filesystem::remove(name(2), ec);
+        for (int i = 3; i <= kDamagedCopies; ++i) std::filesystem::rename(name(i), name(i - 1), ec);
+        slot = kDamagedCopies;
+    }
+    const std::string aside = name(slot);
+    if (std::rename(file_.c_str(), aside.c_str()) != 0) {
+        refuse(file_ + " could not be read, nor kept aside (" + errorText(errno) + "); it is left as it is");
+        return false;
+    }
+    logWarning("prefs: " + file_ + " could not be read; kept aside as " + aside + ", starting afresh");
+    return true;
 }
 
-bool KeyValueStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+void KeyValueStore::close() {
+    if (dirty_ && !file_.empty() && !refused_) write();
+}
+
+bool KeyValueStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::string KeyValueStore::getString(const std::string& key, const std::string& dflt) const {
     auto it = values_.find(key);
@@ -120,9 +208,17 @@ int KeyValueStore::getInt(const std::string& key, int dflt) const {
     return dflt;
 }
 
+std::optional<std::string> KeyValueStore::unreadable(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const auto* u = std::get_if<Unreadable>(&it->second)) return u->json;
+    return std::nullopt;
+}
+
 void KeyValueStore::setString(const std::string& key, const std::string& value) {
     auto it = values_.find(key);
-    if (it != values_.end() && std::holds_alternative<std::string>(it->second) && std::get<std::string>(it->second) == value)
+    if (it != values_.end() && std::holds_alternative<std::string>(it->second) &&
+        std::get<std::string>(it->second) == value)
         return;
     values_[key] = value;
     dirty_ = true;
@@ -144,38 +240,59 @@ void KeyValueStore::deleteAll() {
     values_.clear();
 }
 
+double KeyValueStore::now() const {
+    if (clock_) return clock_();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 bool KeyValueStore::flush() {
     if (!dirty_) return true;
-    if (file_.empty()) return false;
+    if (file_.empty() || refused_) return false;
+    if (failing_ && now() < retryAt_) return false;
+    return write();
+}
+
+bool KeyValueStore::write() {
     const std::string text = serialize(values_);
     const std::string tmp = file_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int err = 0;
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        log(std::string("prefs: cannot write ") + tmp + ": " + std::strerror(errno));
-        return false;
-    }
-    const char* p = text.data();
-    std::size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
+        err = errno;
+    } else {
+        const char* p = text.data();
+        std::size_t left = text.size();
+        while (left > 0 && !err) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0) {
+                if (errno != EINTR) err = errno;
+                continue;
+            }
+            p += n;
+            left -= static_cast<std::size_t>(n);
         }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+        if (!err && durable_ && ::fsync(fd) != 0) err = errno;
+        if (::close(fd) != 0 && !err) err = errno;
+        if (!err && onFlush) onFlush(text, false);
+        if (!err && std::rename(tmp.c_str(), file_.c_str()) != 0) err = errno;
+        if (err) ::unlink(tmp.c_str());
     }
-    if (ok && durable_ && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && onFlush) onFlush(text, false);
-    if (ok && std::rename(tmp.c_str(), file_.c_str()) != 0) ok = false;
-    if (!ok) {
-        log(std::string("prefs: writing ") + file_ + " failed: " + std::strerror(errno));
-        ::unlink(tmp.c_str());
+    if (err) {
+        ++failedWrites_;
+        // One line for a run of failures: a full disk would otherwise fill the log with a line a frame.
+        if (!failing_)
+            log("prefs: writing " + file_ + " failed (" + errorText(err) +
+                "); progress stays in memory and the write is tried again");
+        pause_ = failing_ ? std::min(pause_ * 2, 60.0) : 1.0;
+        failing_ = true;
+        retryAt_ = now() + pause_;
         return false;
     }
+    if (failing_) log("prefs: " + file_ + " written again after " + std::to_string(failedWrites_) + " failed writes");
+    failing_ = false;
+    failedWrites_ = 0;
+    pause_ = 0;
     dirty_ = false;
     ++flushes_;
     if (onFlush) onFlush(text, true);

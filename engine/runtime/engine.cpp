@@ -20,6 +20,8 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
     events_ = std::make_unique<EventSystem>();
     Time::reset();
     world.setSceneLoader([](World& w, const std::string& name) { return SceneFiles::loadScene(w, name); });
+    // The pauses between failed writes of the save go by the game's clock, so a headless run sees them too.
+    store.setClock([] { return Time::time(); });
 }
 
 Engine::~Engine() {

@@ -3,10 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
@@ -19,32 +19,81 @@ namespace {
 
 using json = nlohmann::json;
 
-std::map<std::string, std::shared_ptr<const json>>& templateCache() {
-    static std::map<std::string, std::shared_ptr<const json>> c;
+// A file read and parsed, or why it could not be.
+struct Parsed {
+    std::shared_ptr<const json> doc;
+    std::string error;
+    bool logged = false;  // a template copied at run time says why it is missing once
+};
+
+std::map<std::string, Parsed>& templateCache() {
+    static std::map<std::string, Parsed> c;
     return c;
 }
 
-std::shared_ptr<const json> readJson(const std::string& relative, const std::string& what) {
+Parsed readJson(const std::string& relative, const std::string& what) {
     auto text = Assets::readText(relative);
-    if (!text) {
-        logWarning(what + " missing: " + relative);
-        return nullptr;
+    if (!text) return {nullptr, what + " missing: " + relative};
+    try {
+        json j = json::parse(*text);
+        if (!j.is_object()) return {nullptr, what + " is not valid JSON: " + relative + " (not an object)"};
+        return {std::make_shared<const json>(std::move(j)), {}};
+    } catch (const json::exception& e) {
+        // The parser's own words say where a cut or damaged file goes wrong ("line 40, column 3 ...").
+        std::string why = e.what();
+        if (auto at = why.find("] "); at != std::string::npos) why = why.substr(at + 2);
+        return {nullptr, what + " is not valid JSON: " + relative + " (" + why + ")"};
     }
-    json j = json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        logWarning(what + " is not valid JSON: " + relative);
-        return nullptr;
-    }
-    return std::make_shared<const json>(std::move(j));
 }
 
-std::shared_ptr<const json> loadTemplate(const std::string& name) {
+const Parsed& loadTemplate(const std::string& name) {
     auto& cache = templateCache();
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
-    auto j = readJson("templates/" + name + ".json", "template");
-    cache[name] = j;  // a missing template is remembered too, so it is logged once
-    return j;
+    Parsed p = Assets::safeName(name) ? readJson("templates/" + name + ".json", "template")
+                                      : Parsed{nullptr, "template name refused: " + name};
+    return cache[name] = std::move(p);  // a missing template is remembered too
+}
+
+// Every template a node names, and the templates those name, can be built; otherwise the reason. A scene built
+// without one of them (the day shell: its camera, its canvas) would be a blank screen.
+bool templatesReadable(const json& node, std::string& why, std::set<std::string>& seen, int depth) {
+    if (!node.is_object()) return true;
+    if (depth > 64) return true;  // the build stops there with its own log line
+    if (auto tn = node.find("template"); tn != node.end()) {
+        if (!tn->is_string()) {
+            why = "a template name that is not text";
+            return false;
+        }
+        const std::string name = tn->get<std::string>();
+        if (seen.insert(name).second) {
+            const Parsed& t = loadTemplate(name);
+            if (!t.doc) {
+                why = t.error;
+                return false;
+            }
+            if (!templatesReadable(*t.doc, why, seen, depth + 1)) return false;
+        }
+    }
+    for (const char* list : {"children", "objects"})
+        if (auto ch = node.find(list); ch != node.end() && ch->is_array())
+            for (const json& c : *ch)
+                if (!templatesReadable(c, why, seen, depth + 1)) return false;
+    return true;
+}
+
+// A scene's file, read and checked before anything of the running scene is touched.
+Parsed readScene(const std::string& name) {
+    if (!Assets::safeName(name)) return {nullptr, "scene name refused: " + name};
+    Parsed p = readJson("scenes/" + name + ".json", "scene");
+    if (!p.doc) return p;
+    auto objs = p.doc->find("objects");
+    if (objs == p.doc->end() || !objs->is_array())
+        return {nullptr, "scene has no list of objects: scenes/" + name + ".json"};
+    std::string why;
+    std::set<std::string> seen;
+    if (!templatesReadable(*p.doc, why, seen, 0)) return {nullptr, "scene " + name + " cannot be built: " + why};
+    return p;
 }
 
 struct Build {
@@ -87,8 +136,10 @@ void applyTransform(GameObject* go, const json& node) {
     Transform* t = go->transform();
     if (auto it = node.find("pos"); it != node.end()) t->setLocalPosition(vec3(*it, t->localPosition()));
     if (auto it = node.find("rot"); it != node.end()) {
-        if (it->is_number()) t->setLocalEulerAngles({0, 0, it->get<float>()});
-        else t->setLocalEulerAngles(vec3(*it, t->localEulerAngles()));
+        if (it->is_number())
+            t->setLocalEulerAngles({0, 0, it->get<float>()});
+        else
+            t->setLocalEulerAngles(vec3(*it, t->localEulerAngles()));
     }
     if (auto it = node.find("scale"); it != node.end()) t->setLocalScale(vec3(*it, t->localScale()));
     if (auto it = node.find("rect"); it != node.end() && it->is_object()) {
@@ -171,9 +222,10 @@ GameObject* buildNode(const json& node, Transform* parent, Build& b, GameObject*
     GameObject* go = nullptr;
     if (auto tn = node.find("template"); tn != node.end()) {
         std::string name = tn->is_string() ? tn->get<std::string>() : "";
-        auto tmpl = name.empty() ? nullptr : loadTemplate(name);
+        auto tmpl = name.empty() ? nullptr : loadTemplate(name).doc;
         if (!tmpl) {
-            logWarning("scene: " + b.where + ": template not found: " + name);
+            logWarning("scene: " + b.where + ": template not found: " + name +
+                       (name.empty() ? std::string() : " (" + loadTemplate(name).error + ")"));
             --b.depth;
             return nullptr;
         }
@@ -237,23 +289,29 @@ bool SceneFiles::buildScene(World& world, const json& scene, const std::string& 
 }
 
 bool SceneFiles::loadScene(World& world, const std::string& name) {
-    if (!Assets::safeName(name)) {
-        logWarning("scene name refused: " + name);
+    Parsed scene = readScene(name);
+    if (!scene.doc) {
+        logWarning(scene.error);
         return false;
     }
-    auto scene = readJson("scenes/" + name + ".json", "scene");
-    if (!scene) return false;
     world.unloadScene();
-    return buildScene(world, *scene, name);
+    return buildScene(world, *scene.doc, name);
+}
+
+bool SceneFiles::check(const std::string& name, std::string& why) {
+    Parsed scene = readScene(name);
+    why = scene.error;
+    return scene.doc != nullptr;
 }
 
 GameObject* SceneFiles::instantiate(const std::string& templateName, Transform* parent) {
-    if (!Assets::safeName(templateName)) {
-        logWarning("template name refused: " + templateName);
+    const Parsed& parsed = loadTemplate(templateName);
+    if (!parsed.doc) {
+        if (!parsed.logged) logWarning(parsed.error);
+        templateCache()[templateName].logged = true;
         return nullptr;
     }
-    auto tmpl = loadTemplate(templateName);
-    if (!tmpl) return nullptr;
+    auto tmpl = parsed.doc;
     World& world = World::current();
     Build b{world, templateName, {}, 0, {}};
     world.beginBuild();
@@ -263,12 +321,16 @@ GameObject* SceneFiles::instantiate(const std::string& templateName, Transform* 
     return go;
 }
 
-bool SceneFiles::templateExists(const std::string& name) { return Assets::safeName(name) && loadTemplate(name) != nullptr; }
+bool SceneFiles::templateExists(const std::string& name) {
+    return loadTemplate(name).doc != nullptr;
+}
 
 bool SceneFiles::sceneExists(const std::string& name) {
     return Assets::safeName(name) && Assets::exists("scenes/" + name + ".json");
 }
 
-void SceneFiles::clearCache() { templateCache().clear(); }
+void SceneFiles::clearCache() {
+    templateCache().clear();
+}
 
 }  // namespace eng

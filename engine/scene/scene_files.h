@@ -19,9 +19,8 @@
 // first line, then its components one a line, then its children indented under it; so a change to one component is
 // one changed line.
 #pragma once
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace eng {
 
@@ -30,9 +29,13 @@ class GameObject;
 class Transform;
 
 class SceneFiles {
-public:
-    // The world's scene loader: reads and checks the file, then replaces the running scene with it.
+  public:
+    // The world's scene loader: reads and checks the file, then replaces the running scene with it. A scene that is
+    // missing, is not whole JSON, has no list of objects, or names a template that is missing or broken is not
+    // loaded: a log line says why and the running scene stays as it is.
     static bool loadScene(World& world, const std::string& name);
+    // The same checks without loading: whether the scene could be loaded, and if not, why.
+    static bool check(const std::string& name, std::string& why);
     // A new copy of a template at run time, under parent (or at the root). Null, with a log line, when the template
     // is missing or broken.
     static GameObject* instantiate(const std::string& templateName, Transform* parent = nullptr);

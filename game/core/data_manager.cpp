@@ -16,31 +16,18 @@
 #include "game/core/language_choice.h"
 #include "game/core/persistent.h"
 #include "game/core/prefs.h"
+#include "game/core/save_numbers.h"
 
 eng::Ref<DataManager> DataManager::instance;
 std::function<std::string(const std::string&)> DataManager::achieveIndexOfLoseStory;
+
+using save_numbers::clampToInt;
+using save_numbers::parseDecimal;
 
 namespace {
 
 eng::KeyValueStore& store() {
     return eng::KeyValueStore::current();
-}
-
-// Decimal text as the save writes it; surrounding blanks and a leading "+" are accepted, nothing else.
-std::optional<std::int64_t> parseDecimal(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::nullopt;
-    std::size_t e = s.find_last_not_of(" \t\r\n") + 1;
-    if (s[b] == '+') ++b;
-    std::int64_t v = 0;
-    auto [end, ec] = std::from_chars(s.data() + b, s.data() + e, v);
-    if (ec != std::errc() || end != s.data() + e) return std::nullopt;
-    return v;
-}
-
-int clampToInt(std::int64_t v) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -72,7 +59,11 @@ dataAchievement DataManager::freshAchievement(int position) {
 }
 
 void DataManager::InitGame() {
-    if (store().getString(key_gameInit) == "true" && store().hasKey("TiLiNum")) return;
+    repairSettings();
+    if (holdsProgress()) {
+        repairSave();
+        return;
+    }
     store().setString(key_gameInit, "true");
     InitLevelList();
     InitAchievementList();
@@ -235,7 +226,7 @@ int DataManager::readCount(const std::string& key) {
 }
 
 int DataManager::getNoticeLeftNum() {
-    return readCount(key_noticeleft);
+    return std::max(readCount(key_noticeleft), 0);  // a count below nothing is a damaged one
 }
 void DataManager::setNoticeLeftNum(int c_Num) {
     store().setString(key_noticeleft, std::to_string(c_Num));
@@ -244,7 +235,7 @@ void DataManager::NoticeLeft_used() {
     setNoticeLeftNum(getNoticeLeftNum() - 1);
 }
 void DataManager::NoticeLeft_add(int c_Num) {
-    setNoticeLeftNum(getNoticeLeftNum() + c_Num);
+    setNoticeLeftNum(clampToInt(std::int64_t{getNoticeLeftNum()} + c_Num));
 }
 
 // ---- comics ----
@@ -299,7 +290,7 @@ int DataManager::level_get() {
     return readCount(key_levelnow);
 }
 void DataManager::level_add() {
-    level_set(level_get() + 1);
+    level_set(clampToInt(std::int64_t{level_get()} + 1));
 }
 
 bool DataManager::checkMusic() {
@@ -322,12 +313,9 @@ int DataManager::getTiLi() {
 
 bool DataManager::setTiLi(int changedValue) {
     if (changedValue == 0) return false;
-    // A stored value outside 0 … 200 can only come from a damaged save; counting from the nearest bound keeps it
-    // from refusing every grant.
-    const std::int64_t now = std::clamp(Prefs::TiLiNum(), 0, 200);
-    const std::int64_t next = now + changedValue;
+    const std::int64_t next = std::int64_t{Prefs::TiLiNum()} + changedValue;  // the reading is within 0 … 200
     if (next < 0) return false;
-    Prefs::TiLiNum(static_cast<int>(std::min<std::int64_t>(next, 200)));
+    Prefs::TiLiNum(static_cast<int>(std::min<std::int64_t>(next, save_numbers::kStaminaMax)));
     if (auto announce = ActionTiLiChanged) announce(changedValue);
     return true;
 }
@@ -337,9 +325,9 @@ void DataManager::updateTimeAsync() {
     clockRunning_ = true;
     const std::string stored = Prefs::LifeTime();
     const auto played = parseDecimal(stored);
-    if (!played || *played < 0)
+    if (!played || *played < 0 || *played > save_numbers::kPlayTimeMax)
         eng::log("save: \"LifeTime\" is not a number of seconds (\"" + stored + "\"); read as 0");
-    lifeTime = played && *played >= 0 ? *played : 0;
+    lifeTime = played && *played >= 0 && *played <= save_numbers::kPlayTimeMax ? *played : 0;
     awardTime = TheAwardTime;
     TimeTick();
     waitOneSecond();

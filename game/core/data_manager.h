@@ -12,7 +12,7 @@
 
 class DataManager : public eng::Component {
     ENG_COMPONENT(DataManager)
-public:
+  public:
     enum class ManhuaState : int { l = 0, r = 1 };
 
     static eng::Ref<DataManager> instance;
@@ -101,7 +101,8 @@ public:
     std::int64_t getAwardTime() const { return awardTime; }
     void updateTimeAsync();
 
-    // First-run initialization; also runs again when the save lacks its flag or its stamina.
+    // First-run initialization of a save without progress. A save with progress is repaired instead, one key at a
+    // time (a value the game cannot read, a key that is missing), and keeps everything else.
     void InitGame();
 
     // What a fresh save holds at each position of the lists.
@@ -110,10 +111,13 @@ public:
     static dataAchievement freshAchievement(int position);
     static constexpr int kAchievements = 50;  // the achievement pictures of the lose-data component
 
-private:
+  private:
     void InitLevelList();
     void InitAchievementList();
     void InitTipsList();
+    bool holdsProgress() const;
+    void repairSave();
+    void repairSettings();
     void TimeTick();
     void waitOneSecond();
     int readCount(const std::string& key);

@@ -4,8 +4,8 @@
 #include <string>
 
 class Prefs {
-public:
-    static int TiLiNum();  // 0 when missing
+  public:
+    static int TiLiNum();  // 0 when missing; within 0 … 200
     static void TiLiNum(int value);
     static std::string LifeTime();
     static void LifeTime(const std::string& value);

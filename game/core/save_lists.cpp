@@ -1,11 +1,13 @@
 #include "game/core/save_lists.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/log.h"
+#include "game/core/save_numbers.h"
 
 namespace {
 
@@ -53,9 +55,9 @@ std::vector<R> parseList(const std::string& stored, const std::string& key, int 
         for (int i = 0; i < count; ++i) out.push_back(defaults(i));
         return out;
     }
-    int repaired = 0;
+    int repaired = 0, clamped = 0;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        std::optional<R> r = j[i].is_object() ? read(j[i]) : std::nullopt;
+        std::optional<R> r = j[i].is_object() ? read(j[i], clamped) : std::nullopt;
         if (!r) ++repaired;
         out.push_back(r ? *r : defaults(static_cast<int>(i)));
     }
@@ -65,6 +67,9 @@ std::vector<R> parseList(const std::string& stored, const std::string& key, int 
         eng::log("save: \"" + key + "\" has " + std::to_string(repaired) + " damaged entries; read as fresh ones");
     if (missing > 0)
         eng::log("save: \"" + key + "\" lacks " + std::to_string(missing) + " entries; read as fresh ones");
+    if (clamped > 0)
+        eng::log("save: \"" + key + "\" has " + std::to_string(clamped) +
+                 " entries out of range; read at the nearest bound");
     return out;
 }
 
@@ -84,7 +89,7 @@ std::string toJson(const std::vector<dataAchievement>& list) {
 
 std::vector<dataLevel> parseLevelList(const std::string& stored, const std::string& key, int count,
                                       dataLevel (*defaults)(int)) {
-    return parseList(stored, key, count, defaults, [](const json& j) -> std::optional<dataLevel> {
+    return parseList(stored, key, count, defaults, [](const json& j, int&) -> std::optional<dataLevel> {
         auto k = text(j, "k_lel");
         auto v = text(j, "v_ste");
         if (!k || !v) return std::nullopt;
@@ -94,17 +99,20 @@ std::vector<dataLevel> parseLevelList(const std::string& stored, const std::stri
 
 std::vector<dataTips> parseTipsList(const std::string& stored, const std::string& key, int count,
                                     dataTips (*defaults)(int)) {
-    return parseList(stored, key, count, defaults, [](const json& j) -> std::optional<dataTips> {
+    return parseList(stored, key, count, defaults, [](const json& j, int& clamped) -> std::optional<dataTips> {
         auto k = text(j, "k_lel");
         auto v = integer(j, "v_tips");
         if (!k || !v) return std::nullopt;
-        return dataTips{*k, *v};
+        // The hint buttons count on 3, 2, 1, 0 or -1; a count beyond them would make them dead or overflow.
+        const int tips = std::clamp(*v, save_numbers::kTipsMin, save_numbers::kTipsMax);
+        if (tips != *v) ++clamped;
+        return dataTips{*k, tips};
     });
 }
 
 std::vector<dataAchievement> parseAchievementList(const std::string& stored, const std::string& key, int count,
                                                   dataAchievement (*defaults)(int)) {
-    return parseList(stored, key, count, defaults, [](const json& j) -> std::optional<dataAchievement> {
+    return parseList(stored, key, count, defaults, [](const json& j, int&) -> std::optional<dataAchievement> {
         auto k = text(j, "k_at");
         auto v = text(j, "v_ste");
         if (!k || !v) return std::nullopt;

@@ -26,7 +26,8 @@ std::string toJson(const std::vector<dataAchievement>& list);
 // Reading a stored list never fails. `defaults(i)` gives the record a fresh save has at position i. Text that is
 // not a JSON array reads as the fresh list of `count` records; inside an array, an entry that is not a record of
 // the right shape reads as the fresh record of its position, and a short list is filled up to `count`. Each repair
-// writes one log line naming `key`; the stored text is left alone until the next write of the list.
+// writes one log line naming `key`; the stored text is left alone until the next write of the list. A tips count
+// outside -1 … 3 is read at the nearest bound.
 std::vector<dataLevel> parseLevelList(const std::string& text, const std::string& key, int count,
                                       dataLevel (*defaults)(int));
 std::vector<dataTips> parseTipsList(const std::string& text, const std::string& key, int count,

@@ -29,4 +29,15 @@ void hammerBlow(DayController::Script& s, Actor hammer, eng::Vec3 at) {
     });
 }
 
+void keyOpensTheLocker(DayController::Script& s, Actor locker, Actor box) {
+    locker.fadeTo(0, 0.3f, eng::Ease::InOutSine);
+    s.at(0.3f, [locker, box] {
+        locker.destroy();
+        box.play("maoxiangziOpen");
+    });
+    s.at(0.9f, [] {
+        if (SoundManager::instance) SoundManager::instance->effect_CatHappy();
+    });
+}
+
 }  // namespace cast

@@ -18,4 +18,8 @@ void girlKneelsBeside(DayController::Script& s, Actor girl, eng::Vec2 to, Side s
 // raised to 45° in 0.5 s and brought down to -15° in 0.15 s; at 0.65 s the blow cracks and the hammer is gone.
 void hammerBlow(DayController::Script& s, Actor hammer, eng::Vec3 at);
 
+// The key turns in the padlock on the cat's box: the lock fades out over 0.3 s and is gone, the box opens on the
+// cat ("maoxiangziOpen"), and at 0.9 s the cat is happy.
+void keyOpensTheLocker(DayController::Script& s, Actor locker, Actor box);
+
 }  // namespace cast

@@ -62,9 +62,11 @@ void OBJxiangboController::onTap() {
 void OBJkeyController::onTap() {
     post(gameObject()->getComponent<OBJdashuController>(), "KeyClicked");
 }
-// The bar takes the piece first, then the day hears of it.
+// The bar takes the piece first, then the day hears of it. The bar reads the piece's name from the sender, so a
+// piece lying in the world (no rectangle transform) sends its plain transform rather than nothing.
 void OBJchachablueController::onTap() {
-    post(rectSender(), "onClicked");
+    eng::Component* sender = rectSender();
+    post(sender ? sender : transform(), "onClicked");
     post(gameObject()->getComponent<OBJdashuController>(), "OBJchachablueClicked");
 }
 void OBJshitController::onTap() {

@@ -18,7 +18,7 @@ std::vector<std::string> g_events;
 
 class Recorder : public Component {
     ENG_COMPONENT(Recorder)
-public:
+  public:
     std::string tag;
     void awake() override { g_events.push_back(tag + ":awake"); }
     void onEnable() override { g_events.push_back(tag + ":enable"); }
@@ -38,10 +38,12 @@ ENG_REGISTER(Recorder, Component, t) {
 
 class Other : public Component {
     ENG_COMPONENT(Other)
-public:
+  public:
     void Ping(const std::string& arg) { g_events.push_back("other:ping " + arg); }
 };
-ENG_REGISTER(Other, Component, t) { t.handler("Ping", &Other::Ping); }
+ENG_REGISTER(Other, Component, t) {
+    t.handler("Ping", &Other::Ping);
+}
 
 // A manager of the kind every scene carries a copy of: the first becomes the instance and survives scene loads, a
 // later copy destroys its own object as it wakes.
@@ -78,7 +80,7 @@ ENG_REGISTER(TakesAlong, Component, t) {}
 enum class Mood { calm = 0, angry = 2 };
 class Fields : public Component {
     ENG_COMPONENT(Fields)
-public:
+  public:
     int count = 0;
     float speed = 0;
     bool flag = false;
@@ -112,7 +114,7 @@ ENG_REGISTER(Fields, Component, t) {
 namespace {
 
 class SceneTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_events.clear();
@@ -157,7 +159,7 @@ TEST_F(SceneTest, BadFieldsAndUnknownComponentsAreLoggedAndSkipped) {
     ASSERT_NE(g, nullptr);
     auto* f = g->getComponent<Fields>();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->count, 0);      // "seven" is not a number
+    EXPECT_EQ(f->count, 0);       // "seven" is not a number
     EXPECT_EQ(f->label, "kept");  // the good field next to it still binds
     EXPECT_FALSE(f->girl);
     EXPECT_TRUE(Log::containsSince(mark, "unknown component NoSuchThing"));
@@ -166,17 +168,43 @@ TEST_F(SceneTest, BadFieldsAndUnknownComponentsAreLoggedAndSkipped) {
     EXPECT_TRUE(Log::containsSince(mark, "no object at \"Nobody\""));
 }
 
+// A scene that cannot be built whole is not loaded: the log says why, and the running scene stays as it was.
 TEST_F(SceneTest, MissingOrBrokenSceneKeepsTheRunningOne) {
-    engine->world.loadSceneNow("fields");
-    const auto mark = Log::nextIndex();
-    engine->world.loadSceneNow("does_not_exist");
-    engine->world.loadSceneNow("not_json");
-    EXPECT_EQ(engine->world.activeScene(), "fields");
-    EXPECT_NE(engine->world.find("Holder"), nullptr);
-    EXPECT_TRUE(Log::containsSince(mark, "scene missing: scenes/does_not_exist.json"));
-    EXPECT_TRUE(Log::containsSince(mark, "scene is not valid JSON: scenes/not_json.json"));
-    engine->world.loadSceneNow("../../etc/passwd");
-    EXPECT_TRUE(Log::containsSince(mark, "scene name refused"));
+    struct Case {
+        const char* scene;
+        const char* why;
+    };
+    for (const Case& c : {
+             Case{"does_not_exist", "scene missing: scenes/does_not_exist.json"},
+             Case{"not_json", "scene is not valid JSON: scenes/not_json.json (parse error at line 1"},
+             Case{"truncated", "scene is not valid JSON: scenes/truncated.json (parse error at line 8, column 38"},
+             Case{"no_objects", "scene has no list of objects: scenes/no_objects.json"},
+             Case{"missing_template",
+                  "scene missing_template cannot be built: template missing: "
+                  "templates/no_such_template.json"},
+             Case{"broken_template",
+                  "scene broken_template cannot be built: template is not valid JSON: "
+                  "templates/truncated_widget.json (parse error at line 2"},
+             Case{"../../etc/passwd", "scene name refused"},
+         }) {
+        SCOPED_TRACE(c.scene);
+        engine->world.loadSceneNow("fields");
+        Ref<GameObject> holder = engine->world.find("Holder");
+        const auto mark = Log::nextIndex();
+        std::string why;
+        EXPECT_FALSE(SceneFiles::check(c.scene, why));
+        EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+        engine->world.loadSceneNow(c.scene);
+        frames(1);
+        EXPECT_EQ(engine->world.activeScene(), "fields");
+        EXPECT_TRUE(holder);
+        EXPECT_EQ(engine->world.find("Before"), nullptr);
+        EXPECT_TRUE(Log::containsSince(mark, c.why));
+        EXPECT_TRUE(Log::containsSince(mark, std::string("scene could not be loaded: ") + c.scene));
+    }
+    std::string why = "x";
+    EXPECT_TRUE(SceneFiles::check("with_template", why));
+    EXPECT_EQ(why, "");
 }
 
 TEST_F(SceneTest, AFailedLoadIsReportedWithItsName) {
@@ -337,7 +365,7 @@ TEST_F(SceneTest, TemplatesAreIncludedWithOverridesAndCopiedAtRunTime) {
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(shell->transform()->position(), Vec3(5, 0, 0));
     auto* f = shell->transform()->find("Inner")->gameObject()->getComponent<Fields>();
-    EXPECT_EQ(f->count, 42);           // overridden by the scene
+    EXPECT_EQ(f->count, 42);  // overridden by the scene
     EXPECT_EQ(f->label, "from template");
     ASSERT_TRUE(f->child);
     EXPECT_EQ(f->child, shell->transform()->find("Inner/Leaf")->gameObject());  // resolved inside the copy

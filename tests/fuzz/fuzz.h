@@ -10,5 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 inline std::string fuzzText(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
-// Inputs beyond this are cut: parsers must cope with big files, but the fuzzer's time is better spent elsewhere.
-constexpr std::size_t kFuzzMax = 1 << 16;
+// Inputs beyond this are left out: parsers must cope with big files, but the fuzzer's time is better spent
+// elsewhere. It holds the largest scene (the menu, about 220 KB) with room to grow.
+constexpr std::size_t kFuzzMax = 1 << 19;

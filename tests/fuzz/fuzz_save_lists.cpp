@@ -6,9 +6,15 @@
 #include "tests/fuzz/fuzz.h"
 
 namespace {
-dataLevel level(int i) { return {std::to_string(i + 1), i == 0 || i == 20 ? "p" : "np"}; }
-dataTips tips(int i) { return {std::to_string(i + 1), 3}; }
-dataAchievement ach(int i) { return {std::to_string(i + 1), "l"}; }
+dataLevel level(int i) {
+    return {std::to_string(i + 1), i == 0 || i == 20 ? "p" : "np"};
+}
+dataTips tips(int i) {
+    return {std::to_string(i + 1), 3};
+}
+dataAchievement ach(int i) {
+    return {std::to_string(i + 1), "l"};
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,5 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (toJson(parseLevelList(toJson(l), "k_ld", 40, level)) != toJson(l)) std::abort();
     if (toJson(parseTipsList(toJson(t), "key_helpTipsTimes", 40, tips)) != toJson(t)) std::abort();
     if (toJson(parseAchievementList(toJson(a), "k_a", 50, ach)) != toJson(a)) std::abort();
+    for (const auto& r : t)
+        if (r.v_tips < -1 || r.v_tips > 3) std::abort();
+    eng::Log::clear();  // a log growing by every input would be scanned for leaks each time
     return 0;
 }

@@ -1,6 +1,5 @@
-// Scene and template files: built into a headless world with every component of the engine and the game registered.
+// Scene and template files: built into a headless world with every component of the engine registered.
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"

@@ -32,7 +32,7 @@ std::string freshAchievements() {
 }
 
 class DataManagerTest : public CoreTest {
-protected:
+  protected:
     DataManager& dm() { return *DataManager::instance; }
 };
 
@@ -64,34 +64,43 @@ TEST_F(DataManagerTest, AFreshSaveHoldsEveryDefaultExactly) {
     EXPECT_TRUE(logged(mark, "manhua03:l"));
 }
 
-TEST_F(DataManagerTest, ACompleteSaveIsKeptAndOneWithoutStaminaStartsOver) {
+// A save without any progress (empty, or only the first-run flag or a setting) is set up as a first run; one with
+// progress keeps it (what a damaged value costs is in core_save_repair_test.cpp).
+TEST_F(DataManagerTest, OnlyASaveWithoutProgressIsSetUpAsAFirstRun) {
     struct Case {
         const char* what;
-        bool withStamina;
-        const char* flag;
-        bool reset;
+        bool withProgress;
+        const char* flag;  // nullptr: none
     };
     for (const Case& c :
-         {Case{"flag and stamina: kept", true, "true", false}, Case{"flag without stamina: reset", false, "true", true},
-          Case{"stamina without the flag: reset", true, "yes", true}}) {
+         {Case{"flag and progress: kept", true, "true"}, Case{"progress without the flag: kept", true, nullptr},
+          Case{"the flag alone: a first run", false, "true"}, Case{"a setting alone: a first run", false, nullptr}}) {
         SCOPED_TRACE(c.what);
         store().deleteAll();
-        store().setString("key_gameInit", c.flag);
-        if (c.withStamina) store().setInt("TiLiNum", 42);
-        store().setString("k_ld", R"([{"k_lel":"1","v_ste":"p"},{"k_lel":"2","v_ste":"p"}])");
-        store().setString("k_n", "7");
-        store().setString("m_ManHuaspine01", "r");
+        if (c.flag) store().setString("key_gameInit", c.flag);
+        store().setString("key_music_flag", "false");
+        if (c.withProgress) {
+            store().setInt("TiLiNum", 42);
+            store().setString("k_ld", R"([{"k_lel":"1","v_ste":"p"},{"k_lel":"2","v_ste":"p"}])");
+            store().setString("k_n", "7");
+            store().setString("m_ManHuaspine01", "r");
+        }
+        const auto mark = eng::Log::nextIndex();
         loadLogo();
-        if (c.reset) {
+        EXPECT_EQ(store().getString("key_gameInit"), "true");
+        EXPECT_EQ(store().getString("key_music_flag"), "false");
+        EXPECT_EQ(logged(mark, "Achievement Data is: "), !c.withProgress);
+        if (c.withProgress) {
+            EXPECT_EQ(store().getString("k_ld"), R"([{"k_lel":"1","v_ste":"p"},{"k_lel":"2","v_ste":"p"}])");
+            EXPECT_EQ(store().getString("k_n"), "7");
+            EXPECT_EQ(store().getString("m_ManHuaspine01"), "r");
+            EXPECT_EQ(store().getInt("TiLiNum"), 42);
+            EXPECT_EQ(store().getString("k_a"), freshAchievements());  // missing: its first-run value
+        } else {
             EXPECT_EQ(store().getString("k_ld"), freshLevels());
             EXPECT_EQ(store().getString("k_n"), "0");
             EXPECT_EQ(store().getString("m_ManHuaspine01"), "l");
             EXPECT_EQ(store().getInt("TiLiNum"), 100);
-            EXPECT_EQ(store().getString("key_gameInit"), "true");
-        } else {
-            EXPECT_EQ(store().getString("k_ld"), R"([{"k_lel":"1","v_ste":"p"},{"k_lel":"2","v_ste":"p"}])");
-            EXPECT_EQ(store().getString("k_n"), "7");
-            EXPECT_EQ(store().getInt("TiLiNum"), 42);
         }
         engine->world.destroyAll();  // the next case starts without managers
     }

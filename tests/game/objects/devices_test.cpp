@@ -240,7 +240,7 @@ TEST_F(DeviceTest, TapOnlyPropsTellTheirTapsWithTheirSenders) {
         {"OBJXianweijingController", {{"XianWeiJingClicked", "OBJXianweijingController", "Prop"}}},
         {"OBJxiangboController", {{"XiangboClicked", "", ""}}},
         {"OBJkeyController", {{"KeyClicked", "", ""}}},
-        {"OBJchachablueController", {{"onClicked", "", ""}, {"OBJchachablueClicked", "", ""}}},
+        {"OBJchachablueController", {{"onClicked", "Transform", "Prop"}, {"OBJchachablueClicked", "", ""}}},
         {"OBJshitController", {{"ShitClicked", "", ""}}},
         {"OBJJiandaoController", {}},
         {"OBJzhadanController", {}},
