@@ -27,18 +27,10 @@ void NoticeBanner::show(const std::string& text) {
     if (mPanel) mPanel->setActive(true);
 }
 
-// Every change reaches the disk by the end of its frame; one that is still unwritten a second later, with no
-// write done since, is failing (a read-only folder, a full disk).
-bool NoticeBanner::saveFailing() {
-    eng::KeyValueStore& store = eng::KeyValueStore::current();
-    const double now = eng::Time::time();
-    if (store.filePath().empty() || !store.dirty() || store.flushCount() != flushesThen_) {
-        dirtySince_ = store.dirty() ? now : -1;
-        flushesThen_ = store.flushCount();
-        return false;
-    }
-    if (dirtySince_ < 0) dirtySince_ = now;
-    return now - dirtySince_ >= kFailingAfter;
+// The store says when its writes fail (a read-only folder, a full disk) or when it refused to write over a save it
+// could not read.
+bool NoticeBanner::saveFailing() const {
+    return eng::KeyValueStore::current().writeFailing();
 }
 
 void NoticeBanner::update() {

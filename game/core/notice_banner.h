@@ -15,7 +15,6 @@ class NoticeBanner : public eng::Component {
     eng::Ref<eng::GameObject> mPanel;  // shown while there is something to say
     eng::Ref<eng::Text> mText;
     static constexpr float kShowTime = 1.6f;
-    static constexpr double kFailingAfter = 1.0;  // seconds a change stays unwritten before the player is told
 
     void awake() override;
     void update() override;
@@ -25,9 +24,7 @@ class NoticeBanner : public eng::Component {
 
   private:
     void show(const std::string& text);
-    bool saveFailing();  // the save's changes do not reach the disk
+    bool saveFailing() const;  // the save's changes do not reach the disk
     double hideAt_ = -1;
     bool failing_ = false;
-    double dirtySince_ = -1;
-    std::uint64_t flushesThen_ = 0;
 };

@@ -81,9 +81,7 @@ TEST_F(PlayerSettingsTest, ASaveThatCannotBeWrittenIsToldOnceAndShownUntilItCanB
     advance(0.5);
     eng::GameObject* banner = engine->world.findAny("NoticeBanner/NoticeCanvas/Panel");
     ASSERT_NE(banner, nullptr);
-    EXPECT_FALSE(banner->activeInHierarchy());  // a moment's delay is not yet a failure
-    advance(1);
-    EXPECT_TRUE(banner->activeInHierarchy());
+    EXPECT_TRUE(banner->activeInHierarchy());  // the store says its first write failed
     auto* text = banner->getComponentInChildren<eng::Text>();
     EXPECT_EQ(text->text, LocalizationManager::GetInstance().GetValue("SaveFailing"));
     advance(3);
