@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/registry.h"
+#include "game/level/cast_moves.h"
 #include "game/core/sound_manager.h"
 #include "game/level/days_controller.h"
 #include "game/level/flashlight.h"
@@ -41,15 +42,12 @@ void Day08Controller::onDragEventHandle(const Notification& note) {
 // One swing and the crack in the wall breaks open.
 void Day08Controller::hammerOnCrack(const Drop& d) {
     eng::log("Imageitem16Chuizi");
-    const Actor hammer = d.item, crack = d.target;
-    hammer.placeAt({-3.632766f, 2.989798f, 2}).turnTo({0, 0, 45}, 0.5f);
+    const Actor crack = d.target;
     lock();
     Script s = script();
-    s.at(0.5f, [hammer] { hammer.turnTo({0, 0, -15}, 0.15f); });
-    s.at(0.65f, [this, hammer, crack] {
-        if (SoundManager::instance) SoundManager::instance->effect_LieFeng();
+    cast::hammerBlow(s, d.item, {-3.632766f, 2.989798f, 2});
+    s.at(0.65f, [this, crack] {
         crack.play("liefeng");
-        hammer.destroy();
         isLiefengReady = true;
         unlock();
     });

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/registry.h"
+#include "game/level/cast_moves.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -86,15 +87,10 @@ void Day09Controller::onDragEventHandle(const Notification& note) {
 
 void Day09Controller::hammerOnCrack(const Drop& d) {
     eng::log("Imageitem16Chuizi");
-    const Actor hammer = d.item, crack = d.target;
-    hammer.placeAt({-3.632766f, 2.989798f, 2}).turnTo({0, 0, 45}, 0.5f);
+    const Actor crack = d.target;
     Script s = script();
-    s.at(0.5f, [hammer] { hammer.turnTo({0, 0, -15}, 0.15f); });
-    s.at(0.65f, [hammer, crack] {
-        if (SoundManager::instance) SoundManager::instance->effect_LieFeng();
-        crack.play("liefeng");
-        hammer.destroy();
-    });
+    cast::hammerBlow(s, d.item, {-3.632766f, 2.989798f, 2});
+    s.at(0.65f, [crack] { crack.play("liefeng"); });
 }
 
 // With both batteries in, the flashlight can be picked up.

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/registry.h"
-#include "game/core/sound_manager.h"
+#include "game/level/cast_moves.h"
 #include "game/level/days_controller.h"
 #include "game/objects/furniture_cupboards.h"
 #include "game/objects/furniture_fixtures.h"
@@ -52,15 +52,10 @@ void Day11Controller::onDragEventHandle(const Notification& note) {
 
 // One swing of the hammer cracks the wall open and shows what it held.
 void Day11Controller::hammerOnCrack(const Drop& d) {
-    const Actor hammer = d.item, crack = d.target;
-    hammer.placeAt({-3.632766f, 2.989798f, 2}).turnTo({0, 0, 45}, 0.5f);
+    const Actor crack = d.target;
     Script s = script();
-    s.at(0.5f, [hammer] { hammer.turnTo({0, 0, -15}, 0.15f); });
-    s.at(0.65f, [hammer, crack] {
-        if (SoundManager::instance) SoundManager::instance->effect_LieFeng();
-        crack.play("liefeng");
-        hammer.destroy();
-    });
+    cast::hammerBlow(s, d.item, {-3.632766f, 2.989798f, 2});
+    s.at(0.65f, [crack] { crack.play("liefeng"); });
     s.at(0.75f, [this, crack] {
         if (auto* liefeng = crack.as<OBJliefengController>()) liefeng->setItemVisiable();
         unlock();

@@ -41,6 +41,7 @@ void Day21Controller::onDragEventHandle(const Notification& note) {
 // Lose story (21, 1): the blow knocks the padlock off, and the doctor is furious.
 void Day21Controller::hammerOnTheBox(const Drop& d) {
     Script s = script();
+    d.item.sortingOrder(5);  // in front of the furniture
     cast::hammerBlow(s, d.item, {1.784595f, -0.1499543f, 2});
     s.at(0.65f, [this] {
         m_ODashu.as<OBJdashuController>()->playDashuAngry();

@@ -71,6 +71,7 @@ void Day23Controller::hammerOnTheCrack(const Drop& d) {
     crack.collider(false);
     m_OCat.collider(true);
     Script s = script();
+    d.item.sortingOrder(5);  // in front of the furniture
     cast::hammerBlow(s, d.item, {-3.061299f, -2.102882f, 2});
     s.at(0.65f, [crack] { crack.play("liefeng"); });
     s.at(0.75f, [this, crack] {

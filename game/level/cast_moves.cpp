@@ -21,7 +21,7 @@ void girlKneelsBeside(DayController::Script& s, Actor girl, eng::Vec2 to, Side s
 }
 
 void hammerBlow(DayController::Script& s, Actor hammer, eng::Vec3 at) {
-    hammer.sortingOrder(5).placeAt(at).turnTo({0, 0, 45}, 0.5f);
+    hammer.placeAt(at).turnTo({0, 0, 45}, 0.5f);
     s.at(0.5f, [hammer] { hammer.turnTo({0, 0, -15}, 0.15f); });
     s.at(0.65f, [hammer] {
         if (SoundManager::instance) SoundManager::instance->effect_LieFeng();

@@ -14,8 +14,8 @@ void girlTeasesWithTheFeatherStick(DayController::Script& s, Actor girl);
 // At 0.01 s the girl plays "girlDun" (she kneels), steps to `to` in 0.25 s and faces `side`.
 void girlKneelsBeside(DayController::Script& s, Actor girl, eng::Vec2 to, Side side);
 
-// The dropped hammer swings at what it was dropped on: drawn at order 5 (in front of the furniture), put at `at`,
-// raised to 45° in 0.5 s and brought down to -15° in 0.15 s; at 0.65 s the blow cracks and the hammer is gone.
+// The dropped hammer swings at what it was dropped on: put at `at`, raised to 45° in 0.5 s and brought down to -15°
+// in 0.15 s; at 0.65 s the blow cracks (its sound) and the hammer is gone.
 void hammerBlow(DayController::Script& s, Actor hammer, eng::Vec3 at);
 
 // The key turns in the padlock on the cat's box: the lock fades out over 0.3 s and is gone, the box opens on the
