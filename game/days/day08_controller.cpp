@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/registry.h"
-#include "game/level/cast_moves.h"
 #include "game/core/sound_manager.h"
+#include "game/level/cast_moves.h"
 #include "game/level/days_controller.h"
 #include "game/level/flashlight.h"
 #include "game/objects/devices_switches.h"

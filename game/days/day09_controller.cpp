@@ -4,11 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/registry.h"
-#include "game/level/cast_moves.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/sound_manager.h"
+#include "game/level/cast_moves.h"
 #include "game/level/days_controller.h"
 #include "game/level/flashlight.h"
 #include "game/objects/devices_props.h"
