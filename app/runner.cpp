@@ -6,6 +6,7 @@
 
 #include "app/scene_points.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/camera.h"
@@ -117,6 +118,10 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
     const std::string& c = l.command;
     if (c == "wait") {
         frames(static_cast<int>(std::lround(l.numbers[0] / Time::kStep)));
+        return true;
+    }
+    if (c == "seed") {
+        Random::seed(static_cast<std::uint64_t>(l.numbers[0]));
         return true;
     }
     if (c == "load" || c == "day") {

@@ -62,6 +62,13 @@ bool checkWait(ScriptLine& l, std::string& why) {
     return true;
 }
 
+bool checkSeed(ScriptLine& l, std::string& why) {
+    int seed;
+    if (!readInt(l.args[0], seed) || seed < 0 || l.args[0][0] == '+') return fail(why, "not a seed (0 or more)");
+    l.numbers = {static_cast<double>(seed)};
+    return true;
+}
+
 bool checkDay(ScriptLine& l, std::string& why) {
     int day;
     if (!readDay(l.args[0], day)) return fail(why, "not a day number 0..40");
@@ -199,6 +206,7 @@ const Shape kShapes[] = {
     {"wait", 1, 1, checkWait},
     {"load", 1, 1, checkNothing},
     {"day", 1, 1, checkDay},
+    {"seed", 1, 1, checkSeed},
     {"tap", 1, -1, checkNothing},
     {"tapui", 1, -1, checkNothing},
     {"tapat", 2, 2, checkTapAt},

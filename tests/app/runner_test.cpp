@@ -8,6 +8,7 @@
 
 #include "app/game_glue.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/io/assets.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/runtime/engine.h"
@@ -184,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"day 40\n", "line 2: no scene for day 40 (scenes/Day40.json)"},
         BadLine{"day 0x10\n", "line 2: not a day number 0..40"}, BadLine{"day 41\n", "line 2: not a day number 0..40"},
         BadLine{"day 1.0\n", "line 2: not a day number 0..40"}, BadLine{"day -1\n", "line 2: not a day number 0..40"},
+        BadLine{"seed -3\n", "line 2: not a seed"}, BadLine{"seed 2.5\n", "line 2: not a seed"},
         BadLine{"slide Volume 1.5\n", "line 2: not a slider position 0..1"},
         BadLine{"set pref TiLiNum\n", "line 2: wrong number of words"},
         BadLine{"set prefs TiLiNum 3\n", "line 2: set pref KEY VALUE"},
@@ -194,6 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect position OBJCat 1 2e3\n", "line 2: malformed expectation"},
         BadLine{"expect clip Blob\n", "line 2: malformed expectation"},
         BadLine{"expect smell roses\n", "line 2: unknown expectation"}));
+
+// `seed N` starts the random numbers again as `--seed N` starts them, so that a part of a long script plays as the
+// script it was taken from.
+TEST_F(RunnerTest, SeedStartsTheRandomNumbersAgain) {
+    Random::seed(9);
+    const float first = Random::range(0.0f, 1.0f), second = Random::range(0.0f, 1.0f);
+    EXPECT_EQ(run("load runner_test\nseed 9\n"), 0) << stderrText;
+    EXPECT_EQ(Random::range(0.0f, 1.0f), first);
+    EXPECT_EQ(Random::range(0.0f, 1.0f), second);
+}
 
 // `set pref` waits for the next load, then writes an integer, or a string when quoted or not a number.
 TEST_F(RunnerTest, SetPrefWritesBeforeTheNextLoad) {
