@@ -74,7 +74,8 @@ def part_of(lines, path, clear_day=None):
         if clear_day is not None and re.match(r"^(day|load) ", s):
             raise SystemExit("%s: leaves its day before the clear" % path)
         out.append(s)
-        if clear_day is not None and re.match(r"^expect results? clear( %d)?\s*$" % clear_day, s):
+        if clear_day is not None and re.match(r"^expect (result clear( %d)?|results( \S+)* clear %d)\s*$"
+                                              % (clear_day, clear_day), s):
             return out
     if clear_day is not None:
         raise SystemExit("%s: no `expect result clear` line" % path)
@@ -155,9 +156,10 @@ def stories_of(lines):
     return found
 
 
-def all_stories():
+def story_table():
+    """Lose story ("7-2") to its achievement, from the lose-story table."""
     with open(os.path.join(ROOT, "assets", "text", "AchieveAndLose.txt"), encoding="utf-8") as f:
-        return {l.split(",")[0].strip() for l in f if "," in l}
+        return {l.split(",")[0].strip(): int(l.split(",")[1]) for l in f if "," in l}
 
 
 def loses(complete):
@@ -203,21 +205,28 @@ def main():
     missing = [d for d in range(1, DAYS + 1) if not clear_script(d)]
     after = [d for d in missing if d >= args.first]
     days = (after[0] - 1) if after else DAYS
-    reached = set()
+    table = story_table()
+    clears_lines = clears(days, args.first)
+    by_loses = set()
     for path in lose_scripts():
-        reached |= stories_of(read(path))
-    unreached = sorted(all_stories() - reached, key=lambda k: [int(x) for x in k.split("-")])
-    complete = not missing and not unreached
+        by_loses |= stories_of(read(path))
+    # A story a day's clear passes through (day 19's) is reached by the clears script.
+    reached = by_loses | stories_of(clears_lines)
+    unreached = sorted(set(table) - reached, key=lambda k: [int(x) for x in k.split("-")])
+    every_achievement = {table[k] for k in by_loses if k in table} == set(range(1, STATES + 1))
+    complete = not missing and not unreached and every_achievement
 
     clears_path = os.path.join(out, "whole_game_clears.txt")
     loses_path = os.path.join(out, "whole_game_loses.txt")
-    write(clears_path, clears(days, args.first), out)
-    write(loses_path, loses(not unreached), out)
+    write(clears_path, clears_lines, out)
+    write(loses_path, loses(every_achievement), out)
     if missing:
         print("days without a clear script: " + " ".join(str(d) for d in missing) +
               ("; the clears script stops at day %d's card" % (days + 1) if after else ""))
     if unreached:
-        print("lose stories no lose script reaches (%d): %s" % (len(unreached), " ".join(unreached)))
+        print("lose stories no script reaches (%d): %s" % (len(unreached), " ".join(unreached)))
+    if not every_achievement:
+        print("the lose scripts do not unlock every achievement")
     if not args.run:
         return 0
     rc = 0
