@@ -297,17 +297,23 @@ INSTANTIATE_TEST_SUITE_P(
              ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The game's assets as they stood while days were still being added: day 7 without its scene file.
 TEST_F(GameRunnerTest, ADayWithoutASceneIsALineError) {
-    // Days get their scenes one by one: take the first that has none yet.
-    int missing = 0;
-    for (int n = 1; n <= 40 && !missing; ++n)
-        if (!SceneFiles::sceneExists((n < 10 ? "Day0" : "Day") + std::to_string(n))) missing = n;
-    if (!missing) GTEST_SKIP() << "every day has its scene";
-    const std::string n = std::to_string(missing), file = (missing < 10 ? "Day0" : "Day") + n;
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("catdays-runner-assets-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const auto& entry : fs::directory_iterator(CATDAYS_ASSET_DIR))
+        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    fs::create_directory(root / "scenes");
+    for (const auto& entry : fs::directory_iterator(fs::path(CATDAYS_ASSET_DIR) / "scenes"))
+        if (entry.path().filename() != "Day07.json") fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
+    Assets::setRoot(root.string());
+    SceneFiles::clearCache();
     std::string error;
-    EXPECT_EQ(run("load 00_LogoScene\nday 4\nday " + n + "\n", &error), 2);
-    EXPECT_NE(error.find("line 3: no scene for day " + n + " (scenes/" + file + ".json): day " + n), std::string::npos)
-        << error;
+    EXPECT_EQ(run("load 00_LogoScene\nday 4\nday 7\n", &error), 2);
+    EXPECT_NE(error.find("line 3: no scene for day 7 (scenes/Day07.json): day 7"), std::string::npos) << error;
+    fs::remove_all(root);
 }
 
 }  // namespace
