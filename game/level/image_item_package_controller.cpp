@@ -15,6 +15,8 @@
 #include "game/level/factory_items_controller.h"
 #include "game/level/game_camera_controller.h"
 #include "game/level/item_names.h"
+#include "game/level/obj_collider_event_handle.h"
+#include "game/objects/obj_can_pick_up_actor_controller.h"
 
 void ImageItemPackageController::start() {
     NotificationCenter::DefaultCenter()->AddObserver(this, "onClicked");
@@ -45,6 +47,17 @@ int ImageItemPackageController::returnActiveItemOfPackage() const {
     return n;
 }
 
+// An item a day hands back while the bar is full (a day gave another meanwhile) stays where it is: it becomes a
+// pick-up, so that a tap takes it once there is room, and the lock the day took for the hand-back is lifted, since the
+// bar will not lift it on the item's arrival.
+void ImageItemPackageController::keepForLater(eng::Component* sender) const {
+    eng::GameObject* item = sender ? sender->gameObject() : nullptr;
+    if (!item || !item->getComponent<OBJColliderEventHandle>()) return;
+    if (!item->getComponent<OBJCanPickUpActorController>()) item->addComponent<OBJCanPickUpActorController>();
+    eng::log("onClicked: the bar is full; " + item->name + " stays in the scene until there is room");
+    lock(false);
+}
+
 void ImageItemPackageController::lock(bool on) const {
     eng::GameObject* cam = mainCamera ? mainCamera->gameObject() : eng::World::current().find("Main Camera");
     auto* controller = cam ? cam->getComponent<gameCameraController>() : nullptr;
@@ -66,6 +79,7 @@ void ImageItemPackageController::onClicked(const Notification& note) {
     if (returnActiveItemOfPackage() >= kCapacity) {
         if (GameManager::instance)
             GameManager::instance->GameTips(LocalizationManager::GetInstance().GetValue("notCarryMore"));
+        keepForLater(note.sender.get());
         return;
     }
     lock(true);

@@ -35,4 +35,5 @@ public:
 private:
     void layoutItems();
     void lock(bool on) const;
+    void keepForLater(eng::Component* sender) const;
 };

@@ -104,6 +104,35 @@ TEST_F(InventoryTest, PickUpsFlyIntoTheNextSlotAndTheFifthIsRefused) {
               "道具栏已经满了，先用掉一些道具再来拿吧。");
 }
 
+// A day gave an item while one was out of the bar: the one it hands back finds the bar full. It stays where it was
+// dropped, the day is not left locked, and a tap takes it once there is room.
+TEST_F(InventoryTest, AnItemHandedBackToAFullBarWaitsInTheSceneAndTheDayIsNotLeftLocked) {
+    give("Imageitem08Maoliang");
+    give("Imageitem12book");
+    give("Imageitem13Saozhou");
+    ASSERT_EQ(bar()->returnActiveItemOfPackage(), 4);
+    const eng::Vec3 at{-3, 2, 0};
+    eng::GameObject* item = FactoryItemsController::instance->CreatOBJByName("Imageitem07doumaobang")
+                                ->Instantiate(dropped());
+    item->transform()->setPosition(at);
+    eng::Ref<eng::GameObject> itemRef(item);
+    frames(1);
+    days()->GameLock();  // as a day does before it hands an item back
+    NotificationCenter::DefaultCenter()->PostNotification(item->transform(), "onClicked");
+    advance(0.6);
+    ASSERT_TRUE(itemRef);
+    EXPECT_FALSE(blocker()->activeSelf());
+    EXPECT_EQ(bar()->returnActiveItemOfPackage(), 4);
+    tapUI("Main Camera/Canvas/tipsLayer/panel/btnBack");
+    engine->world.destroy(barItem("Imageitem12book"));
+    frames(1);
+    tap(screenOfWorld(at));
+    advance(0.6);
+    EXPECT_FALSE(itemRef);
+    EXPECT_EQ(inventory(), (std::vector<std::string>{kScissors, "Imageitem08Maoliang", "Imageitem13Saozhou",
+                                                     "Imageitem07doumaobang"}));
+}
+
 TEST_F(InventoryTest, AnEmptyOnClickedOnlyUnlocks) {
     days()->GameLock();
     NotificationCenter::DefaultCenter()->PostNotification(nullptr, "onClicked");
