@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -62,7 +63,8 @@ std::string read(const fs::path& p) {
 }
 
 TEST(CommandLine, BadArgumentsAndAssetFoldersAreOneLineAndExitStatus2) {
-    const fs::path scratch = fs::temp_directory_path() / "catdays-tests" / "CommandLine";
+    // A folder of this process's own: other build trees may run the test at the same time.
+    const fs::path scratch = fs::temp_directory_path() / ("catdays-command-line-" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     const std::string good = CATDAYS_ASSET_DIR;
@@ -129,6 +131,7 @@ TEST(CommandLine, BadArgumentsAndAssetFoldersAreOneLineAndExitStatus2) {
         else
             EXPECT_EQ(out.firstLine.substr(0, c.firstLine.size()), c.firstLine);
     }
+    fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -33,10 +35,23 @@ void EngineTest::frames(int n) {
     for (int i = 0; i < n; ++i) engine->step();
 }
 
+namespace {
+// The temporary folders of this test process, in a root of its own (other build trees may run the same tests at
+// the same time), removed when the process ends.
+struct TempRoot {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("catdays-tests-" + std::to_string(::getpid()));
+    ~TempRoot() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+}  // namespace
+
 std::string EngineTest::tempDir(const std::string& name) {
+    static const TempRoot root;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() / "catdays-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name() + "." + name);
+    auto dir = root.path / (std::string(info->test_suite_name()) + "." + info->name() + "." + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
