@@ -29,13 +29,9 @@ void Day16Controller::BaoxianguiClicked(const Notification&) {
 
 // The panel took the right code and has closed itself.
 void Day16Controller::BaoxianguiOpen(const Notification&) {
-    safe().isPasswordRight = true;
-    safe().open();
+    safe().openOnItsCode();
     lock();
-    after(0.25f, [this] {
-        safe().ContainedVisable();
-        unlock();
-    });
+    after(OBJBaoxianguiController::kContentsDelay, [this] { unlock(); });
 }
 
 void Day16Controller::onDragEventHandle(const Notification& note) {

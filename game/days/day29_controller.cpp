@@ -115,13 +115,9 @@ void Day29Controller::BaoxianguiClicked(const Notification&) {
 
 // The panel took the right code and has closed itself.
 void Day29Controller::BaoxianguiOpen(const Notification&) {
-    safe().isPasswordRight = true;
-    safe().open();
+    safe().openOnItsCode();
     lock();
-    after(0.25f, [this] {
-        safe().ContainedVisable();
-        unlock();
-    });
+    after(OBJBaoxianguiController::kContentsDelay, [this] { unlock(); });
 }
 
 void Day29Controller::onDragEventHandle(const Notification& note) {

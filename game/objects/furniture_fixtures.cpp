@@ -64,6 +64,17 @@ void OBJliefengController::setItemVisiable() {
 void OBJBaoxianguiController::onTap() {
     NotificationCenter::DefaultCenter()->PostNotification(rectSender(), "BaoxianguiClicked");
 }
+void OBJBaoxianguiController::openOnItsCode() {
+    isPasswordRight = true;
+    open();
+    eng::Ref<OBJBaoxianguiController> self(this);
+    eng::tw::delayedCall(
+        kContentsDelay,
+        [self] {
+            if (self) self->ContainedVisable();
+        },
+        gameObject());
+}
 void OBJBaoxianguiController::open() {
     playClip(gameObject(), "open");
 }
@@ -223,12 +234,10 @@ ENG_REGISTER(OBJBaoxianguiController, Tappable, t) {
         .field("m_contained", &OBJBaoxianguiController::m_contained);
 }
 ENG_REGISTER(OBJmaoziController, Tappable, t) {
-    t.field("mMaoziState", &OBJmaoziController::mMaoziState)
-        .field("itemContained", &OBJmaoziController::itemContained);
+    t.field("mMaoziState", &OBJmaoziController::mMaoziState).field("itemContained", &OBJmaoziController::itemContained);
 }
 ENG_REGISTER(OBJguandaoController, Tappable, t) {
-    t.field("mGuanDaoState", &OBJguandaoController::mGuanDaoState)
-        .field("isLocked", &OBJguandaoController::isLocked);
+    t.field("mGuanDaoState", &OBJguandaoController::mGuanDaoState).field("isLocked", &OBJguandaoController::isLocked);
 }
 ENG_REGISTER(OBJhaibaoController, Tappable, t) {
     t.field("effect_opengate", &OBJhaibaoController::effect_opengate);

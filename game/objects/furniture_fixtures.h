@@ -5,8 +5,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
-#include "game/objects/tappable.h"
 #include "engine/scene/game_object.h"
+#include "game/objects/tappable.h"
 
 // A cage with two pictures of its door; only days open and close it.
 class OBJlongziController : public Tappable {
@@ -48,11 +48,15 @@ class OBJliefengController : public Tappable {
 class OBJBaoxianguiController : public Tappable {
     ENG_COMPONENT(OBJBaoxianguiController)
   public:
+    static constexpr float kContentsDelay = 0.25f;
+
     bool isPasswordRight = false;
     eng::Ref<eng::AudioSource> OBJEffectSource;
     eng::Ref<eng::GameObject> m_contained;
 
     void onTap() override;
+    // The code panel took the right code: the door opens and what the safe holds shows a moment later.
+    void openOnItsCode();
     void open();
     void close();
     void ContainedVisable();

@@ -81,18 +81,24 @@ std::unique_ptr<RasterPool::Result> RasterPool::wait(const std::string& id) {
         // Nobody has begun it: quicker here than behind the workers' queue.
         urgent_.erase(std::remove(urgent_.begin(), urgent_.end(), id), urgent_.end());
         later_.erase(std::remove(later_.begin(), later_.end(), id), later_.end());
-        job->state = Job::State::Running;
-        ++running_;
-        lock.unlock();
-        std::optional<Store> store;
-        std::unique_ptr<Result> r = run(job->req, job->store, store);
-        finish(id, job, std::move(r), std::move(store));
-        lock.lock();
+        runJob(lock, id, job);
     }
     done_.wait(lock, [&] { return job->state == Job::State::Done; });
     std::unique_ptr<Result> r = std::move(job->result);
     if (auto again = jobs_.find(id); again != jobs_.end() && again->second == job) jobs_.erase(again);
     return r;
+}
+
+// Runs a queued job outside the lock (held on entry and on return), wherever it is run: a worker, or the main thread
+// that needs the picture now.
+void RasterPool::runJob(std::unique_lock<std::mutex>& lock, const std::string& id, const std::shared_ptr<Job>& job) {
+    job->state = Job::State::Running;
+    ++running_;
+    lock.unlock();
+    std::optional<Store> store;
+    std::unique_ptr<Result> r = run(job->req, job->store, store);
+    finish(id, job, std::move(r), std::move(store));
+    lock.lock();
 }
 
 void RasterPool::finish(const std::string& id, const std::shared_ptr<Job>& job, std::unique_ptr<Result> r,
@@ -163,13 +169,7 @@ void RasterPool::work() {
         auto it = jobs_.find(id);
         if (it == jobs_.end() || it->second->state != Job::State::Queued) continue;
         std::shared_ptr<Job> job = it->second;
-        job->state = Job::State::Running;
-        ++running_;
-        lock.unlock();
-        std::optional<Store> store;
-        std::unique_ptr<Result> r = run(job->req, job->store, store);
-        finish(id, job, std::move(r), std::move(store));
-        lock.lock();
+        runJob(lock, id, job);
     }
 }
 

@@ -60,6 +60,7 @@ class RasterPool {
     };
     void ensureWorkers();
     void work();
+    void runJob(std::unique_lock<std::mutex>& lock, const std::string& id, const std::shared_ptr<Job>& job);
     void finish(const std::string& id, const std::shared_ptr<Job>& job, std::unique_ptr<Result> r,
                 std::optional<Store> store);
     void write(Store& s);
