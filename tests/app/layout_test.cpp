@@ -1,0 +1,448 @@
+// Every day at the two shapes of a phone the game is made for, 9:16 and the tallest, 9:21: what a player must reach
+// in a pane lies in the view and clear of the shell's own buttons.
+//
+// What must be reached: what a tap finds (the colliders on "gameActorLayer" that the tap test casts against), what
+// the day's drop rows name as targets, and the cast (the cat, the girl, the uncle, the dogs, the lion, the goose,
+// the policeman) wherever they are shown. The shell's buttons: the pane arrows, the top bar (pause, stamina, the
+// hint button and its tokens), the item bar and the bin.
+//
+// The rule, as a player sees it: a thing is fine when
+//   - its middle is on the screen and at least two thirds of it is (of a thing larger than the view, two thirds of
+//     the view's width or height): a thing cut in half at the edge is not found, and
+//   - its middle is clear of the buttons and at least half of what shows of it is: a finger goes to the middle of
+//     what it wants, and a thing mostly under a button reads as part of the button.
+// A thing belongs to the pane nearest to its middle; things out of every pane (parked out of sight) are not looked
+// at.
+//
+// Each pane is looked at as the day starts (every pane its arrows reach), and then after each wait in each of the
+// day's play scripts, whenever the player could act: input unlocked, the camera resting on a pane, no overlay up.
+// The scripts' expectations are left out (some name positions of one shape), so a script walks as far as its taps
+// reach at either shape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app/game_glue.h"
+#include "app/runner.h"
+#include "app/script.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/io/assets.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/sdl/media_libs.h"
+#include "engine/platform/sdl/raster_image.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_asset.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene_files.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+
+namespace eng::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shape {
+    const char* name;
+    Vec2 screen;
+};
+constexpr Shape kShapes[] = {{"9x16", {450, 800}}, {"9x21", {450, 1050}}};
+
+constexpr float kPaneWidth = 14.4f;  // the camera's step from pane to pane
+constexpr const char* kCanvas = "Main Camera/Canvas";
+// The shell's buttons: every shown child of these, and these two of the game menu.
+constexpr const char* kButtonGroups[] = {"ArrowsPanel", "TopBar"};
+constexpr const char* kMenuButtons[] = {"GameMenu/ImageItemPackage", "GameMenu/ImgLajitong"};
+// What the canvas shows while the player can act; any other shown child is an overlay (or a day's own dialog).
+constexpr const char* kPlayLayers[] = {"ArrowsPanel", "GameMenu", "TopBar"};
+constexpr const char* kCastSets[] = {"cat", "girl", "girl_reach", "dashu", "dog", "dogdemu", "dogdemu_blue",
+                                     "shizi", "goose", "police"};
+
+// The few things left where they are on purpose.
+struct Exception {
+    const char* scene;
+    const char* object;
+    const char* shape;  // "" for both
+    const char* why;
+};
+constexpr Exception kExceptions[] = {
+    {"", "", "", ""},
+};
+
+const Exception* exceptionFor(const std::string& scene, const std::string& object, const std::string& shape) {
+    for (const Exception& e : kExceptions)
+        if (scene == e.scene && object == e.object && (!*e.shape || shape == e.shape)) return &e;
+    return nullptr;
+}
+
+struct Box {
+    Vec2 min, max;
+    bool contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
+    Vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+struct Button {
+    std::string name;
+    Box rect;  // screen pixels
+};
+
+struct Target {
+    GameObject* go;
+    std::string kind;  // "tap target", "drop target", "cast"
+    Vec3 min, max;     // world box
+};
+
+// The part of a picture that is drawn (its transparent margins left out), as fractions of its size from its top-left
+// corner; the whole picture when it cannot be rasterised.
+Box drawnPart(const Picture& p) {
+    static std::map<std::string, Box> known;
+    if (auto it = known.find(p.path); it != known.end()) return it->second;
+    Box part{{0, 0}, {1, 1}};
+    RasterImage img;
+    std::string error;
+    if (media::image() && p.size.x >= 1 && p.size.y >= 1 &&
+        rasterise({Assets::path(p.path), static_cast<int>(p.size.x), static_cast<int>(p.size.y)}, img, error) &&
+        img.part.w > 0)
+        part = {{static_cast<float>(img.part.x) / img.w, static_cast<float>(img.part.y) / img.h},
+                {static_cast<float>(img.part.x + img.part.w) / img.w, static_cast<float>(img.part.y + img.part.h) / img.h}};
+    return known[p.path] = part;
+}
+
+// Where a sprite is drawn in the world, without its picture's transparent margins.
+void drawnBox(const SpriteRenderer& r, Vec3& min, Vec3& max) {
+    const Vec3 ls = r.transform()->lossyScale();
+    const Vec2 size{std::fabs(r.worldSize().x * ls.x), std::fabs(r.worldSize().y * ls.y)};
+    const Vec2 pivot = r.pivot();
+    const Vec3 at = r.transform()->position() + r.motionOffset;
+    Box part = r.currentPicture() ? drawnPart(*r.currentPicture()) : Box{{0, 0}, {1, 1}};
+    if ((ls.x < 0) != r.flipX) part = {{1 - part.max.x, part.min.y}, {1 - part.min.x, part.max.y}};
+    // From the picture's top-left corner to world units from its bottom-left one.
+    const float left = at.x - pivot.x * size.x, bottom = at.y - pivot.y * size.y;
+    min = {left + part.min.x * size.x, bottom + (1 - part.max.y) * size.y, at.z};
+    max = {left + part.max.x * size.x, bottom + (1 - part.min.y) * size.y, at.z};
+}
+
+// The names the day's drop rows give as targets, read from its controller's source: every quoted name in the
+// target list of a row of a drop table.
+std::set<std::string> dropTargetsOf(const std::string& controllerType) {
+    std::string file = controllerType.substr(0, controllerType.size() - std::string("Controller").size());
+    std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ifstream in(fs::path(CATDAYS_SOURCE_DIR) / "game/days" / (file + "_controller.cpp"));
+    std::stringstream text;
+    text << in.rdbuf();
+    std::set<std::string> out;
+    static const std::regex row(R"re(\{\s*(?:"[A-Za-z0-9]+"|DropRow::kAnyItem|kAnyItem)\s*,\s*\{([^{}]*)\})re");
+    static const std::regex name(R"re("([^"]+)")re");
+    const std::string s = text.str();
+    for (std::sregex_iterator r(s.begin(), s.end(), row), end; r != end; ++r) {
+        const std::string list = (*r)[1];
+        for (std::sregex_iterator n(list.begin(), list.end(), name); n != end; ++n) out.insert((*n)[1]);
+    }
+    return out;
+}
+
+std::string fixed(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+    return buf;
+}
+
+class LayoutWalk {
+  public:
+    LayoutWalk(std::string scene, const Shape& shape) : scene_(std::move(scene)), shape_(shape) {}
+
+    // Plays `lines` on a fresh engine, looking at the pane after each of them; `where` names the walk.
+    void walk(const std::vector<catdays::ScriptLine>& lines, const std::string& where, bool visitEveryPane) {
+        Log::toStderr(false);
+        Log::clear();
+        Assets::setRoot(CATDAYS_ASSET_DIR);
+        SceneFiles::clearCache();
+        Random::seed(1);
+        Time::useVirtualUtc(true, 1767225600);
+        auto b = std::make_unique<OffscreenBackend>(shape_.screen);
+        backend_ = b.get();
+        engine_ = std::make_unique<Engine>(std::move(b));
+        catdays::watchResults();
+        catdays::startGame(*engine_, "00_LogoScene");
+        runner_ = std::make_unique<catdays::ScriptRunner>(*engine_, *backend_);
+        runner_->dayLoader = catdays::dayLoader();
+        runner_->quiet = true;
+        for (const catdays::ScriptLine& l : lines) {
+            if (l.command == "expect" || l.command == "screenshot") continue;
+            if (runner_->run({l}, where) != 0) { if (getenv("LAYOUT_DEBUG")) fprintf(stderr, "%s stops at %d %s\n", where.c_str(), l.number, l.text.c_str()); break; }  // a tap this shape cannot reach: what is found is reported
+            if (l.command == "wait") look(where + " line " + std::to_string(l.number) + " (" + l.text + ")");
+        }
+        if (visitEveryPane) visitPanes(where);
+        runner_.reset();
+        engine_.reset();
+    }
+
+    // Each fault once, with where it was first seen.
+    std::map<std::string, std::string> faults;
+
+  private:
+    bool run(const std::string& line) {
+        std::vector<catdays::ScriptLine> parsed;
+        std::string error;
+        return catdays::parseScript(line, parsed, error) && runner_->run(parsed, "walk") == 0;
+    }
+
+    GameObject* canvasChild(const std::string& path) { return engine_->world.findAny(std::string(kCanvas) + "/" + path); }
+
+    // The arrow this way is shown and on the screen.
+    bool canPan(bool right) {
+        GameObject* a = canvasChild(right ? "ArrowsPanel/btnArrowright" : "ArrowsPanel/btnArrowleft");
+        if (!a || !a->activeInHierarchy()) return false;
+        const Box r = screenRect(a);
+        const Vec2 c = r.centre();
+        return c.x > 0 && c.y > 0 && c.x < shape_.screen.x && c.y < shape_.screen.y;
+    }
+
+    // Every pane the arrows reach from where the camera rests: all the way left, then all the way right.
+    void visitPanes(const std::string& where) {
+        if (!playable()) return;
+        for (int i = 0; i < 2 && canPan(false); ++i) {
+            run("pan left\nwait 0.6");
+            look(where + ", panned left");
+        }
+        for (int i = 0; i < 4 && canPan(true); ++i) {
+            run("pan right\nwait 0.6");
+            look(where + ", panned right");
+        }
+    }
+
+    Box screenRect(GameObject* g) {
+        auto* rt = dynamic_cast<RectTransform*>(g->transform());
+        GameObject* cv = engine_->world.findAny(kCanvas);
+        Canvas* canvas = cv ? cv->getComponent<Canvas>() : nullptr;
+        if (!rt || !canvas) return {};
+        Vec3 c[4];
+        rt->worldCorners(c);
+        Box r{canvas->worldToScreen(c[0]), canvas->worldToScreen(c[0])};
+        for (const Vec3& w : c) {
+            const Vec2 p = canvas->worldToScreen(w);
+            r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+            r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+        }
+        return r;
+    }
+
+    // The player could act: the day's scene, input unlocked, nothing over the play, the camera resting on a pane.
+    bool playable() {
+        GameObject* canvas = engine_->world.findAny(kCanvas);
+        Camera* cam = Camera::main();
+        if (!canvas || !cam || engine_->world.activeScene() != scene_) return false;
+        for (Transform* t : canvas->transform()->children()) {
+            if (!t->gameObject()->activeSelf()) continue;
+            if (std::none_of(std::begin(kPlayLayers), std::end(kPlayLayers),
+                             [&](const char* n) { return t->gameObject()->name == n; }))
+                return false;
+        }
+        const float x = cam->transform()->position().x;
+        return std::fabs(x - std::round(x / kPaneWidth) * kPaneWidth) < 1e-3f;
+    }
+
+    std::vector<Button> buttons() {
+        if (const char* e = getenv("LAYOUT_ARROWS")) {
+            float dy = 0, k = 2.6f;
+            sscanf(e, "%f %f", &dy, &k);
+            if (GameObject* g = canvasChild("ArrowsPanel")) {
+                auto* rt = dynamic_cast<RectTransform*>(g->transform());
+                rt->anchoredPosition.y = dy;
+                rt->setLocalScale({k, k, 1});
+            }
+        }
+        Canvas::layoutAll();
+        std::vector<Button> out;
+        auto add = [&](GameObject* g) {
+            if (g && g->activeInHierarchy()) out.push_back({g->name, screenRect(g)});
+        };
+        for (const char* group : kButtonGroups)
+            if (GameObject* g = canvasChild(group))
+                for (Transform* t : g->transform()->children()) add(t->gameObject());
+        for (const char* b : kMenuButtons) add(canvasChild(b));
+        return out;
+    }
+
+    std::vector<Target> targets() {
+        std::vector<Target> out;
+        GameObject* root = engine_->world.findAny(scene_ == "Day38a" ? "Day38" : scene_);
+        GameObject* shell = engine_->world.findAny("Main Camera");
+        if (!root) return out;
+        if (drops_.empty())
+            for (const auto& c : root->components())
+                if (std::string(c->typeName()).rfind("Day", 0) == 0 && std::string(c->typeName()) != "DaysController")
+                    drops_ = dropTargetsOf(c->typeName());
+        const std::uint32_t actors = Layers::mask({"gameActorLayer"});
+        auto boxOf = [](const BoxCollider* c, Target& t) { c->worldBounds(t.min, t.max); };
+        for (BoxCollider* c : Physics::colliders()) {
+            if (!c->live() || (shell && c->transform()->isChildOf(shell->transform()))) continue;
+            Target t{c->gameObject(), "", {}, {}};
+            if (c->layerBit() & actors) t.kind = "tap target";
+            else if (drops_.count(c->gameObject()->name)) t.kind = "drop target";
+            else continue;
+            boxOf(c, t);
+            out.push_back(t);
+        }
+        for (SpriteRenderer* r : SpriteRenderer::all()) {
+            if (!r->alive() || !r->isActiveAndEnabled() || r->onCanvas() || r->color.a * r->motionAlpha <= 0.01f ||
+                std::none_of(std::begin(kCastSets), std::end(kCastSets), [&](const char* s) { return r->set == s; }))
+                continue;
+            GameObject* g = r->gameObject();
+            if (std::any_of(out.begin(), out.end(), [&](const Target& t) { return t.go == g; })) continue;
+            Target t{g, "cast", {}, {}};
+            if (auto* c = g->getComponent<BoxCollider>()) boxOf(c, t);
+            else drawnBox(*r, t.min, t.max);
+            if (t.max.x > t.min.x && t.max.y > t.min.y) out.push_back(t);
+        }
+        return out;
+    }
+
+    void look(const std::string& when) {
+        if (getenv("LAYOUT_DEBUG")) fprintf(stderr, "look %s: %d\n", when.c_str(), playable());
+        if (!playable()) return;
+        Camera* cam = Camera::main();
+        const Vec3 eye = cam->transform()->position();
+        const std::vector<Button> ui = buttons();
+        const Vec2 screen = shape_.screen;
+        for (const Target& t : targets()) {
+            const Vec3 mid = (t.min + t.max) * 0.5f;
+            // Out of every pane: parked out of sight.
+            if (t.max.x < -1.5f * kPaneWidth || t.min.x > 1.5f * kPaneWidth || t.max.y < eye.y - 12.8f ||
+                t.min.y > eye.y + 12.8f)
+                continue;
+            if (std::round(mid.x / kPaneWidth) != std::round(eye.x / kPaneWidth)) continue;
+            if (getenv("LAYOUT_PATH")) { std::string path; for (Transform* x = t.go->transform(); x; x = x->parent()) path = x->gameObject()->name + "/" + path; fprintf(stderr, "PATH %s %s\n", when.c_str(), path.c_str()); }
+            if (getenv("LAYOUT_DUMP")) fprintf(stderr, "DUMP %s %s %s %.2f %.2f %.2f %.2f\n", scene_.c_str(), t.go->name.substr(0, t.go->name.find('_')).c_str(), t.kind.substr(0,3).c_str(), t.min.x - eye.x, t.min.y - eye.y, t.max.x - eye.x, t.max.y - eye.y);
+            const Vec2 lo = cam->worldToScreenPoint(t.min).xy(), hi = cam->worldToScreenPoint(t.max).xy();
+            const Box box{{std::min(lo.x, hi.x), std::min(lo.y, hi.y)}, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)}};
+            const std::string fault = judge(box, ui, screen);
+            if (fault.empty()) continue;
+            const std::string name = t.go->name.substr(0, t.go->name.find('_'));
+            if (exceptionFor(scene_, name, shape_.name)) continue;
+            const std::string key = scene_ + " at " + shape_.name + ": " + name + " (" + t.kind + ", around " +
+                                    fixed(mid.x) + ", " + fixed(mid.y) + ") " + fault;
+            faults.emplace(key, when);
+        }
+    }
+
+    // What is wrong with a thing's screen box, or nothing.
+    static std::string judge(const Box& box, const std::vector<Button>& ui, Vec2 screen) {
+        const Box view{{0, 0}, screen};
+        auto shown = [&](int axis) {
+            const float lo = axis ? box.min.y : box.min.x, hi = axis ? box.max.y : box.max.x;
+            const float vhi = axis ? screen.y : screen.x;
+            const float in = std::max(0.0f, std::min(hi, vhi) - std::max(lo, 0.0f));
+            return in / std::max(1.0f, std::min(hi - lo, vhi));
+        };
+        const float inView = shown(0) * shown(1);
+        const Vec2 mid = box.centre();
+        if (!view.contains(mid) || inView < 2.0f / 3.0f)
+            return "is cut off by the edge of the screen (" + std::to_string(static_cast<int>(inView * 100)) +
+                   "% shows)";
+        auto under = [&](Vec2 p) -> const Button* {
+            for (const Button& b : ui)
+                if (b.rect.contains(p)) return &b;
+            return nullptr;
+        };
+        // Where a finger goes: the middle, a fingertip around it (an eighth of the screen's width), within the box.
+        const float tip = screen.x / 16;
+        const Box pad{{std::max(box.min.x, mid.x - tip), std::max(box.min.y, mid.y - tip)},
+                       {std::min(box.max.x, mid.x + tip), std::min(box.max.y, mid.y + tip)}};
+        int seen = 0, clear = 0;
+        std::map<std::string, int> by;
+        const Button* onPad = nullptr;
+        auto sample = [](const Box& r, int steps, auto&& f) {
+            for (int i = 0; i < steps; ++i)
+                for (int j = 0; j < steps; ++j)
+                    f(Vec2{r.min.x + (r.max.x - r.min.x) * (i + 0.5f) / steps,
+                           r.min.y + (r.max.y - r.min.y) * (j + 0.5f) / steps});
+        };
+        sample(pad, 8, [&](Vec2 p) {
+            if (!onPad) onPad = under(p);
+        });
+        sample(box, 20, [&](Vec2 p) {
+            if (!view.contains(p)) return;
+            ++seen;
+            if (const Button* b = under(p)) ++by[b->name];
+            else ++clear;
+        });
+        if (!onPad && clear * 2 >= seen) return {};
+        const std::string over =
+            onPad ? onPad->name
+                  : std::max_element(by.begin(), by.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        return std::string(onPad ? "has its middle under " : "is mostly under ") + over + " (" +
+               std::to_string(seen ? clear * 100 / seen : 0) + "% clear)";
+    }
+
+    std::string scene_;
+    Shape shape_;
+    std::unique_ptr<Engine> engine_;
+    OffscreenBackend* backend_ = nullptr;
+    std::unique_ptr<catdays::ScriptRunner> runner_;
+    std::set<std::string> drops_;
+};
+
+struct Day {
+    std::string scene;
+    std::string scriptPrefix;  // "day07_"
+    int number;
+};
+
+std::vector<Day> allDays() {
+    std::vector<Day> out;
+    for (int d = 1; d <= 40; ++d) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "day%02d_", d);
+        out.push_back({catdays::daySceneName(d), buf, d});
+        if (d == 38) out.push_back({"Day38a", "day38a_", 38});
+    }
+    return out;
+}
+
+using Param = std::tuple<Day, Shape>;
+class DayLayout : public ::testing::TestWithParam<Param> {};
+
+TEST_P(DayLayout, WhatAPlayerMustReachIsOnTheScreenAndClearOfTheButtons) {
+    const auto& [day, shape] = GetParam();
+    LayoutWalk walk(day.scene, shape);
+    std::vector<catdays::ScriptLine> start;
+    std::string error;
+    std::string opening = "day " + std::to_string(day.number) + "\n";
+    if (day.scene == "Day38a") opening += "load Day38a\n";
+    ASSERT_TRUE(catdays::parseScript(opening + "wait 0.5\n", start, error)) << error;
+    walk.walk(start, "the start", true);
+    std::vector<fs::path> scripts;
+    for (const auto& e : fs::directory_iterator(fs::path(CATDAYS_SOURCE_DIR) / "tests/scripts"))
+        if (e.path().filename().string().rfind(day.scriptPrefix, 0) == 0) scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+    EXPECT_FALSE(scripts.empty()) << "no play scripts for " << day.scene;
+    for (const fs::path& p : scripts) {
+        std::vector<catdays::ScriptLine> lines;
+        ASSERT_TRUE(catdays::loadScript(p.string(), lines, error)) << error;
+        if (day.scene == "Day38" && std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.text == "load Day38a"; }))
+            continue;
+        walk.walk(lines, p.filename().string(), false);
+    }
+    for (const auto& [fault, when] : walk.faults) ADD_FAILURE() << fault << "\n  seen at " << when;
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DayLayout, ::testing::Combine(::testing::ValuesIn(allDays()), ::testing::ValuesIn(kShapes)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).scene + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace eng::test
