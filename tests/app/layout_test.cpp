@@ -78,7 +78,10 @@ struct Exception {
     const char* why;
 };
 constexpr Exception kExceptions[] = {
-    {"", "", "", ""},
+    {"Day07", "OBJdashu", "", "taped, the uncle is put below the floor, out of sight, and a tap on him does nothing"},
+    {"Day19", "OBJdashu", "", "the light beam lifts the uncle up out of the room; nothing is left to do with him"},
+    {"Day25", "OBJActorGirl", "9x21",
+     "with the magnet she walks in from the right pane, entering the view at its edge, and stops in full view"},
 };
 
 const Exception* exceptionFor(const std::string& scene, const std::string& object, const std::string& shape) {
