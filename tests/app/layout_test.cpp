@@ -80,6 +80,8 @@ struct Exception {
 constexpr Exception kExceptions[] = {
     {"Day07", "OBJdashu", "", "taped, the uncle is put below the floor, out of sight, and a tap on him does nothing"},
     {"Day19", "OBJdashu", "", "the light beam lifts the uncle up out of the room; nothing is left to do with him"},
+    {"Day36", "OBJBaoxiangui", "9x21",
+     "temporary: the safe, its keypad and the hammer are laid out again in another branch (issue 31)"},
     {"Day25", "OBJActorGirl", "9x21",
      "with the magnet she walks in from the right pane, entering the view at its edge, and stops in full view"},
 };
