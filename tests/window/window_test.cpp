@@ -295,6 +295,39 @@ TEST_F(WindowPlay, ADraggedItemRingsItsTargetAndTheSettingsAndALockedDayAnswer) 
     shot("quit_question");
 }
 
+// Where a UI element's centre lies across the game's area (0 its left edge, 1 its right).
+float acrossArea(Engine& engine, const std::string& path) {
+    GameObject* g = engine.world.find(path);
+    EXPECT_NE(g, nullptr) << path;
+    Canvas* canvas = engine.world.find("Main Camera/Canvas")->getComponent<Canvas>();
+    if (!g || !canvas) return -1;
+    canvas->layout();
+    Vec3 c[4];
+    static_cast<RectTransform*>(g->transform())->worldCorners(c);
+    return canvas->worldToScreen((c[0] + c[2]) * 0.5f).x / Camera::screenSize().x;
+}
+
+TEST_F(WindowPlay, TheMenuLaysItselfOutAgainWhenTheWindowIsResized) {
+    open(450, 800, "software");
+    if (!engine) return;
+    windowW = 450, windowH = 800;
+    load("00_LogoScene");
+    load("01_MenuScene");
+    clickUI("Canvas/MenuScene/MainLayer/btnStart");
+    frames(30);
+    SDL_SetWindowSize(backend->window(), 450, 1050);  // while the layers slide
+    windowW = 450, windowH = 1050;
+    frames(40);
+    EXPECT_EQ(backend->screenSize().y, 1050);
+    EXPECT_NEAR(acrossArea(*engine, "Canvas/MenuScene/SelectLayer/PanelButtonChapter03"), 0.5, 1e-3);
+    shot("menu_resized_chapters");
+    clickUI("Canvas/MenuScene/SelectLayer/btnTop");
+    frames(70);
+    EXPECT_NEAR(acrossArea(*engine, "Canvas/MenuScene/MainLayer"), 0.5, 1e-3);
+    EXPECT_LT(acrossArea(*engine, "Canvas/MenuScene/MainLayer/btnAbout"), 0.95);
+    shot("menu_resized");
+}
+
 TEST_F(WindowPlay, ADayPlayedInTheWindowPrintsNoDebugLine) {
     open(450, 800, "software");
     if (!engine) return;

@@ -55,6 +55,7 @@ class SdlBackend : public Backend {
     // When SDL had the display, and when the window and its renderer were there.
     double videoReadyUnixMs() const { return videoReadyMs_; }
     double windowReadyUnixMs() const { return windowReadyMs_; }
+    SDL_Window* window() const { return window_; }
 
   private:
     SdlBackend() = default;

@@ -79,6 +79,48 @@ TEST_F(MenuTest, LayersSlideEightUnitsBehindABlockerThatLiftsWhenTheyStop) {
     EXPECT_NEAR(x(kMenu + "MainLayer"), 0, 1e-3);
 }
 
+// Where the centre of a UI element is on the screen, as a share of the screen's width.
+TEST_F(MenuTest, EveryLayerLandsInTheMiddleWhicheverShapeTheScreenHasOrTakesOnTheWay) {
+    auto across = [&](const std::string& path) {
+        eng::GameObject* g = find(path);
+        eng::Canvas* canvas = world().find("Main Camera/Canvas")->getComponent<eng::Canvas>();
+        canvas->layout();
+        eng::Vec3 c[4];
+        static_cast<eng::RectTransform*>(g->transform())->worldCorners(c);
+        return canvas->worldToScreen((c[0] + c[2]) * 0.5f).x / backend().screenSize().x;
+    };
+    const eng::Vec2 shapes[] = {{450, 800}, {450, 1050}, {600, 800}};
+    for (const eng::Vec2 first : shapes)
+        for (const eng::Vec2 then : shapes) {
+            SCOPED_TRACE(std::to_string(first.x) + "x" + std::to_string(first.y) + " then " + std::to_string(then.x) +
+                         "x" + std::to_string(then.y));
+            backend().setScreenSize(first);
+            openMenu();
+            tap("btnStart");
+            advance(0.5);
+            backend().setScreenSize(then);  // half way
+            advance(0.55);
+            EXPECT_NEAR(across(kSelect + "PanelButtonChapter03"), 0.5, 1e-3);
+            EXPECT_FLOAT_EQ(eng::Camera::main()->orthographicSize, then.x / then.y < 0.5f ? 7.2f : 6.4f);
+            tap("btnChapter1");
+            advance(1.05);
+            EXPECT_NEAR(across(kSelect + "PanelButtonChapter01"), 0.5, 1e-3);
+            backend().setScreenSize(first);
+            tap("btnTop");
+            advance(1.05);
+            tap("btnTop");
+            advance(1.05);
+            EXPECT_NEAR(across(kMenu + "MainLayer"), 0.5, 1e-3);
+            // The right-hand column is on the screen, whole.
+            for (const char* b : {"btnFeatured", "btnEnding", "btnAbout"})
+                EXPECT_LT(across(kMenu + "MainLayer/" + b), 0.95) << b;
+            tap("btnAchievement");
+            advance(1.05);
+            EXPECT_NEAR(across(kMenu + "AchievementLayer"), 0.5, 1e-3);
+        }
+    backend().setScreenSize({450, 800});
+}
+
 TEST_F(MenuTest, ComingBackFromADayOpensOnTheChapterChooserWithoutStartingTheMusic) {
     gm().m_sceneType = GameManager::SceneType::scenetype02;
     openMenu();
