@@ -290,6 +290,12 @@ TEST_F(WindowPlay, ADraggedItemRingsItsTargetAndTheSettingsAndALockedDayAnswer) 
     frames(6);
     EXPECT_TRUE(SoundManager::instance->effectLocked->isPlaying());
     shot("locked_day");
+    // Escape goes back as the back button does, and asks before quitting only on the front layer.
+    for (int back = 0; back < 2; ++back) {
+        key(SDLK_ESCAPE);
+        frames(70);
+        EXPECT_FALSE(shown("Canvas/MenuScene/QuitLayer"));
+    }
     key(SDLK_ESCAPE);
     EXPECT_TRUE(shown("Canvas/MenuScene/QuitLayer"));
     shot("quit_question");
