@@ -21,6 +21,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
 #include "engine/ui/canvas.h"
+#include "game/core/language_choice.h"
 #include "game/core/sound_manager.h"
 #include "game/level/drop_highlight.h"
 #include "game/level/image_item_package_controller.h"
@@ -332,6 +333,23 @@ TEST_F(WindowPlay, TheMenuLaysItselfOutAgainWhenTheWindowIsResized) {
     EXPECT_NEAR(acrossArea(*engine, "Canvas/MenuScene/MainLayer"), 0.5, 1e-3);
     EXPECT_LT(acrossArea(*engine, "Canvas/MenuScene/MainLayer/btnAbout"), 0.95);
     shot("menu_resized");
+}
+
+TEST_F(WindowPlay, TheCLocalesStartInEnglish) {
+    open(450, 800, "software");
+    if (!engine) return;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(var);
+    struct Case {
+        const char* lang;
+        const char* spoken;
+    };
+    for (const Case c : {Case{"C", "en"}, Case{"C.UTF-8", "en"}, Case{"POSIX", "en"}, Case{"", "en"},
+                         Case{"zh_CN.UTF-8", "zh"}, Case{"de_DE.UTF-8", "en"}}) {
+        SCOPED_TRACE(c.lang);
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(LanguageChoice::choose("", backend->preferredLanguages()), c.spoken);
+    }
+    unsetenv("LANG");
 }
 
 TEST_F(WindowPlay, ADayPlayedInTheWindowPrintsNoDebugLine) {

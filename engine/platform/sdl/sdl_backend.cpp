@@ -431,6 +431,9 @@ std::vector<std::string> SdlBackend::preferredLanguages() const {
     for (const SDL_Locale* l = locales; l && l->language; ++l)
         out.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
     SDL_free(locales);
+    // SDL names no language for the C and POSIX locales (or none set at all): a desktop that speaks none of the
+    // game's languages, unlike a headless run, which has no system to ask.
+    if (out.empty()) out.push_back("C");
     return out;
 }
 
