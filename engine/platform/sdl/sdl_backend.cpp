@@ -31,6 +31,14 @@ bool noSessionBus() {
     std::error_code ec;
     return !run || !*run || !std::filesystem::exists(std::filesystem::path(run) / "bus", ec);
 }
+
+// No Wayland display can be reached: none named by a full path, and no runtime folder to find one in. SDL would
+// still try, and the Wayland library would complain about the runtime folder on the terminal before our own line.
+bool noWayland() {
+    const char* named = std::getenv("WAYLAND_DISPLAY");
+    const char* run = std::getenv("XDG_RUNTIME_DIR");
+    return !(named && named[0] == '/') && (!run || !*run);
+}
 #endif
 }  // namespace
 
@@ -92,11 +100,19 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     // no bus to be found, SDL simply does without.
     const bool busSet =
         noSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 0) == 0;
+    // Without Wayland, SDL is told not to try it (and, failing X and the console too, we say it in our line).
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const bool choseDrivers = (!named || !*named) && noWayland();
+    if (choseDrivers) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 #endif
     const int init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 #if defined(__unix__) && !defined(__ANDROID__)
     if (composeSet) unsetenv("XCOMPOSEFILE");
     if (busSet) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (init != 0 && choseDrivers) {
+        error = "no display";
+        return nullptr;
+    }
 #endif
     if (init != 0) {
         error = SDL_GetError();
