@@ -4,7 +4,11 @@
 // in CATDAYS_SHOT_DIR to be looked at.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +30,7 @@
 #include "game/level/drop_highlight.h"
 #include "game/level/image_item_package_controller.h"
 #include "tests/game/core/core_fixture.h"
+#include "tests/window/x_window.h"
 
 namespace {
 using namespace eng;
@@ -244,9 +249,27 @@ TEST_F(WindowPlay, KeysPanPauseMuteAndGoFullScreen) {
     key(SDLK_F11);
     frames(3);
     EXPECT_TRUE(backend->fullscreen());
+    // Without a window manager too, the window covers the screen and shows the game at once, not a blank window.
+    int w = 0, h = 0, stray = 0, barInside = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    EXPECT_EQ(w, display.w);
+    EXPECT_EQ(h, display.h);
+    const SDL_Point real = xWindowSize(backend->window());
+    EXPECT_EQ(real.x, display.w);
+    EXPECT_EQ(real.y, display.h);
+    countPixels(shot("day_full_screen"), gameArea(w, h), stray, barInside, pw, ph);
+    EXPECT_EQ(pw, w);
+    EXPECT_EQ(ph, h);
+    EXPECT_EQ(stray, 0) << "pixels beside the game's area that are not bars";
+    EXPECT_LT(barInside, w * h / 100) << "the game's area is drawn";
     key(SDLK_F11);
     frames(3);
     EXPECT_FALSE(backend->fullscreen());
+    const SDL_Point back = xWindowSize(backend->window());
+    EXPECT_EQ(back.x, 450);
+    EXPECT_EQ(back.y, 800);
 }
 
 TEST_F(WindowPlay, ADraggedItemRingsItsTargetAndTheSettingsAndALockedDayAnswer) {
@@ -350,6 +373,38 @@ TEST_F(WindowPlay, TheCLocalesStartInEnglish) {
         EXPECT_EQ(LanguageChoice::choose("", backend->preferredLanguages()), c.spoken);
     }
     unsetenv("LANG");
+}
+
+// Under a window manager that frames its windows, the game comes back where it was, launch after launch: the
+// window's own area does not creep down by the height of the title bar.
+TEST(WindowManager, TheWindowComesBackWhereItWasLaunchAfterLaunch) {
+    if (std::system("command -v openbox >/dev/null 2>&1") != 0) GTEST_SKIP() << "openbox is not installed";
+    const auto dir = std::filesystem::temp_directory_path() / ("catdays-window-place-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string ready = (dir / "wm-ready").string();
+    const pid_t wm = fork();
+    if (wm == 0) {
+        execlp("openbox", "openbox", "--startup", ("touch " + ready).c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(wm, 0);
+    for (int i = 0; i < 100 && !std::filesystem::exists(ready); ++i) SDL_Delay(50);
+    ASSERT_TRUE(std::filesystem::exists(ready)) << "openbox did not start";
+    std::vector<std::string> places;
+    for (int launch = 0; launch < 3; ++launch) {
+        const std::string cmd = "CATDAYS_ASSETS='" CATDAYS_ASSET_DIR "' '" CATDAYS_BIN "' --scene 01_MenuScene --frames 20 "
+                                "--renderer software --save-dir '" + dir.string() + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        const WindowState state = WindowState::read((dir / "window.json").string());
+        ASSERT_TRUE(state.place.has_value());
+        places.push_back(std::to_string(state.place->x) + "," + std::to_string(state.place->y));
+    }
+    kill(wm, SIGTERM);
+    waitpid(wm, nullptr, 0);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
 }
 
 TEST_F(WindowPlay, ADayPlayedInTheWindowPrintsNoDebugLine) {

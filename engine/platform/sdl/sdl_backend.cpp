@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/gl_probe.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/raster_pool.h"
+#include "engine/platform/sdl/window_manager.h"
 #include "engine/platform/window_state.h"
 #include "engine/render/camera.h"
 
@@ -301,14 +302,34 @@ void SdlBackend::pollEvents(FrameEvents& out) {
 }
 
 bool SdlBackend::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return coversDisplay_ ||
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void SdlBackend::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
     // The window's place is kept from before, so that leaving full screen finds it again.
-    if (on && !fullscreen()) remember();
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (on) remember();
+    if (!windowManagerRuns(window_)) {
+        // Nobody would carry out SDL's request: the window covers the display by itself, and comes back.
+        if (on) {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_Rect display;
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) {
+                logWarning(std::string("window: full screen refused (") + SDL_GetError() + ")");
+                return;
+            }
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        } else {
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+        coversDisplay_ = on;
+    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logWarning(std::string("window: full screen refused (") + SDL_GetError() + ")");
+    }
     state_.fullscreen = fullscreen();
     redrawAll_ = true;
 }
@@ -320,6 +341,10 @@ void SdlBackend::remember() {
         WindowState::Place p;
         SDL_GetWindowPosition(window_, &p.x, &p.y);
         SDL_GetWindowSize(window_, &p.w, &p.h);
+        // SDL tells where the window's own area is, but a window manager puts a new window's frame where it is
+        // asked to: kept as it was, the window would come back lower by the title bar at every launch.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) p.x -= left, p.y -= top;
         state_.place = p;
     }
     state_.fullscreen = full;
