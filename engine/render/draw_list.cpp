@@ -53,7 +53,9 @@ void addCanvasSprite(const SpriteRenderer& r, RectTransform& rt, const Canvas& c
     out.items.push_back(d);
 }
 
-void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
+// `grey`: a picture above is drawn in grey (a button that cannot be pressed yet); its label's outline goes grey with
+// it, or a coloured rim would be left around the letters.
+void addGraphics(Transform* t, const Canvas& cv, DrawList& out, bool grey = false) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
     for (auto& c : go->components()) {
@@ -86,6 +88,7 @@ void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
         if (auto* img = dynamic_cast<Image*>(g)) {
             const Picture* p = img->picture();
             d.grey = img->grey;
+            grey = grey || img->grey;
             if (p && p->ok) {
                 d.kind = DrawItem::Kind::Picture;
                 d.picture = p;
@@ -102,6 +105,7 @@ void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
             if (txt->text.empty()) continue;
             d.kind = DrawItem::Kind::Text;
             d.text = txt;
+            d.grey = grey;
             const Rect r = rt->rect();
             d.fontPx = r.h > 0 ? static_cast<float>(txt->fontSize) * d.size.y / r.h : 0;
             if (d.fontPx < 1) continue;
@@ -110,7 +114,7 @@ void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
         }
         out.items.push_back(d);
     }
-    for (Transform* ch : t->children()) addGraphics(ch, cv, out);
+    for (Transform* ch : t->children()) addGraphics(ch, cv, out, grey);
 }
 
 }  // namespace
