@@ -170,10 +170,11 @@ def loses(complete):
         s.append("")
         s.append("seed 1")
         s += part_of(read(path), path)
-    s += ["", "# Out of a day through its pause overlay to the level selection, back to the front layer, and the",
-          "# achievement screen.", "day 1", "wait 0.5", "tapui Main Camera/Canvas/TopBar/btnPause", "wait 0.3",
-          "tapui Main Camera/Canvas/pauseLayer/panel/btnStage", "expect scene 01_MenuScene", "wait 1.2",
-          "tapui btnTop", "wait 1.1", "tapui btnAchievement", "wait 1.2"]
+    s += ["", "# Out of a day through its pause overlay (it asks first) to its chapter, back to the front layer, and",
+          "# the achievement screen.", "day 1", "wait 0.5", "tapui Main Camera/Canvas/TopBar/btnPause", "wait 0.3",
+          "tapui Main Camera/Canvas/pauseLayer/panel/btnStage", "tapui Main Camera/Canvas/pauseLayer/confirm/panel/btnYes",
+          "expect scene 01_MenuScene", "wait 1.2", "tapui btnTop", "wait 1.1", "tapui btnTop", "wait 1.1",
+          "tapui btnAchievement", "wait 1.2"]
     if complete:
         s += ["expect pref k_a [" + ",".join('{"k_at":"%d","v_ste":"ul"}' % i for i in range(1, STATES + 1)) + "]",
               "expect text TextAchievementNum %d" % STATES]

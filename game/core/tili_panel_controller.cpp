@@ -84,8 +84,8 @@ void TiLiPanelController::callback_btnAddTiLi() {
     if (SoundManager::instance) SoundManager::instance->effect_btnSource();
     const int stamina = DataManager::instance ? DataManager::instance->getTiLi() : 0;
     bool offer = true;
-    std::string text = LocalizationManager::GetInstance().GetValue(addTiLiMessage(stamina, offer));
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(stamina));
+    const std::string text =
+        LocalizationManager::withNumber(LocalizationManager::GetInstance().GetValue(addTiLiMessage(stamina, offer)), stamina);
     if (mAddTiLiText) mAddTiLiText->setText(text);
     if (mAddTiLiYes) mAddTiLiYes->setActive(offer);
     if (mAddTiLiYNLayer && !mAddTiLiYNLayer->activeSelf()) mAddTiLiYNLayer->setActive(true);

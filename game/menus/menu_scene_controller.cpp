@@ -13,14 +13,34 @@
 void MenuSceneController::start() {
     refreshRedPoint();
     refreshCount();
+    mPanelState = PanelState::State01;
     if (GameManager::instance) {
         if (GameManager::instance->m_sceneType == GameManager::SceneType::scenetype01) {
             if (SoundManager::instance) SoundManager::instance->bmgSourcePlay();
         } else {
+            openChapterOf(GameManager::instance->m_selectedLevel);
             moveToLeft();
         }
     }
-    mPanelState = PanelState::State01;
+}
+
+// Back from a day: the level selection comes in on that day's chapter, not on the chooser.
+void MenuSceneController::openChapterOf(int day) {
+    if (day < 1 || day > 40) return;
+    const bool first = day <= 20;
+    const eng::Ref<eng::GameObject>& panel = first ? PanelButtonChapter01 : PanelButtonChapter02;
+    if (!panel || !PanelButtonChapter03) return;
+    for (eng::GameObject* g : {panel.get(), PanelButtonChapter03.get()}) {
+        eng::Vec3 p = g->transform()->localPosition();
+        p.x -= kLayerStep;
+        g->transform()->setLocalPosition(p);
+    }
+    if (m_ActorChongwu) {
+        eng::Vec3 p = m_ActorChongwu->transform()->position();
+        p.x -= kLayerStep * PanelButtonChapter03->transform()->lossyScale().x;
+        m_ActorChongwu->transform()->setPosition(p);
+    }
+    mPanelState = first ? PanelState::State02 : PanelState::State03;
 }
 
 void MenuSceneController::buttonSound() {

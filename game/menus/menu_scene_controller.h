@@ -54,6 +54,7 @@ class MenuSceneController : public eng::Component {
   private:
     static eng::TransformTween& slide(const eng::Ref<eng::GameObject>& layer, float dx);
     void slideLayers(float dx);
+    void openChapterOf(int day);
     void slideChapter(const eng::Ref<eng::GameObject>& panel, float dx);
     void refreshRedPoint();
     void refreshCount();

@@ -4,6 +4,7 @@
 
 #include "game/core/prefs.h"
 #include "game/menus/menu_scene_controller.h"
+#include "game/menus/tip_image_controller.h"
 #include "tests/game/menus/menus_fixture.h"
 
 namespace menus_test {
@@ -121,16 +122,49 @@ TEST_F(MenuTest, EveryLayerLandsInTheMiddleWhicheverShapeTheScreenHasOrTakesOnTh
     backend().setScreenSize({450, 800});
 }
 
-TEST_F(MenuTest, ComingBackFromADayOpensOnTheChapterChooserWithoutStartingTheMusic) {
-    gm().m_sceneType = GameManager::SceneType::scenetype02;
-    openMenu();
-    advance(1.05);
-    EXPECT_NEAR(x(kMenu + "SelectLayer"), 0, 1e-3);
-    EXPECT_NEAR(x(kSelect + "PanelButtonChapter03"), 0, 1e-3);
-    EXPECT_FALSE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+TEST_F(MenuTest, ComingBackFromADayOpensOnItsChapterWithoutStartingTheMusic) {
+    struct Case {
+        int day;
+        const char* inView;  // under the level selection
+    };
+    for (const Case c : {Case{7, "PanelButtonChapter01"}, Case{25, "PanelButtonChapter02"},
+                         Case{0, "PanelButtonChapter03"}}) {
+        SCOPED_TRACE(c.day);
+        gm().m_selectedLevel = c.day;
+        gm().m_sceneType = GameManager::SceneType::scenetype02;
+        openMenu();
+        advance(1.05);
+        EXPECT_NEAR(x(kMenu + "SelectLayer"), 0, 1e-3);
+        EXPECT_NEAR(x(kSelect + c.inView), 0, 1e-3);
+        EXPECT_FALSE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+        if (c.day == 0) continue;
+        // Its back button leads to the chapter chooser.
+        tap("btnTop");
+        advance(1.05);
+        EXPECT_NEAR(x(kSelect + "PanelButtonChapter03"), 0, 1e-3);
+        EXPECT_NEAR(x("m_ActorChongwu"), 10.6, 1e-3);  // the pet has walked back out
+    }
     gm().m_sceneType = GameManager::SceneType::scenetype01;
     openMenu();
     EXPECT_TRUE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+}
+
+TEST_F(MenuTest, EachChapterPreviewsItsNextDayAndItsCardCountsTheDaysCleared) {
+    for (int day : {1, 2, 21}) dm().ClearLevel(day);  // days 3 and 22 come next
+    openMenu();
+    const auto preview = [&](int chapter) {
+        return find(kSelect + "PanelButtonChapter0" + std::to_string(chapter) + "/Preview/Picture")
+            ->getComponent<eng::Image>()
+            ->sprite;
+    };
+    const auto& pictures = find(kSelect + "PanelButtonChapter01/Preview/Picture")
+                               ->getComponent<TipImageController>()
+                               ->mListSprite;
+    ASSERT_GE(pictures.size(), 22u);
+    EXPECT_EQ(preview(1), pictures[2]);
+    EXPECT_EQ(preview(2), pictures[21]);
+    EXPECT_EQ(text(kSelect + "PanelButtonChapter03/btnChapter1/Progress"), "2 / 20");
+    EXPECT_EQ(text(kSelect + "PanelButtonChapter03/btnChapter2/Progress"), "1 / 20");
 }
 
 TEST_F(MenuTest, AFreshSaveOpensDays1And21AndPutsTheCursorOnDay21) {
