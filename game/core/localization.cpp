@@ -73,8 +73,8 @@ std::string LocalizationManager::GetValue(const std::string& key) const {
     return "key is null";
 }
 
-std::string LocalizationManager::withNumber(std::string text, int n) {
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
+std::string LocalizationManager::withValue(std::string text, const std::string& value) {
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
     return text;
 }
 

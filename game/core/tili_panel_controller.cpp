@@ -10,6 +10,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/level_interfaces.h"
 #include "game/core/localization.h"
+#include "game/core/project_page.h"
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
 
@@ -107,7 +108,7 @@ void TiLiPanelController::callback_btnNo() {
 }
 
 void TiLiPanelController::callback_btnMore() {
-    callback_btnOpenURL(mMoreGamesURL);
+    ProjectPage::open();
 }
 
 void TiLiPanelController::callback_btnOpenURL(const std::string& url) {
@@ -122,7 +123,6 @@ ENG_REGISTER(TiLiPanelController, Component, t) {
         .field("mAddTiLiYNLayer", &TiLiPanelController::mAddTiLiYNLayer)
         .field("mAddTiLiText", &TiLiPanelController::mAddTiLiText)
         .field("mAddTiLiYes", &TiLiPanelController::mAddTiLiYes)
-        .field("mMoreGamesURL", &TiLiPanelController::mMoreGamesURL)
         .handler("showAddTiLiYNLayer", &TiLiPanelController::showAddTiLiYNLayer)
         .handler("callback_btnAddTiLi", &TiLiPanelController::callback_btnAddTiLi)
         .handler("callback_btnYes", &TiLiPanelController::callback_btnYes)

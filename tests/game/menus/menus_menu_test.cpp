@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/prefs.h"
+#include "game/core/project_page.h"
 #include "game/menus/menu_scene_controller.h"
 #include "game/menus/tip_image_controller.h"
 #include "tests/game/menus/menus_fixture.h"
@@ -284,18 +285,53 @@ TEST_F(MenuTest, TheSettingsAndPanelsOpenAndCloseAndTheMusicSliderSetsTheVolume)
     tap(kMenu + "SettingLayer/Panel/btnBack");
     EXPECT_FALSE(active(kMenu + "SettingLayer"));
 
+    ProjectPage::address() = "https://catdays.test/";
+    openMenu();
     auto* cat = world().find("catobj")->getComponent<eng::SpriteRenderer>();
     tap("btnFeatured");
     EXPECT_TRUE(active(kMenu + "moregamepanel"));
     EXPECT_EQ(cat->sortingOrder, 0);
-    const std::size_t mark = eng::Log::nextIndex();
-    tap(kMenu + "moregamepanel/Panel/btnSite");
-    EXPECT_TRUE(logged(mark, "open url: https://example.org/catdays"));
-    tap(kMenu + "moregamepanel/Panel/btnTuvo");
-    EXPECT_TRUE(logged(mark, "host request: TuvoAndroidJingPing"));
     tap(kMenu + "moregamepanel/Panel/btnClose");
     EXPECT_FALSE(active(kMenu + "moregamepanel"));
     EXPECT_EQ(cat->sortingOrder, 1);
+    ProjectPage::address().clear();
+}
+
+// Every button that leads to the project's page opens it and says so on the screen; a build without a page hides
+// them (and the featured panel, which would hold nothing else), and "More apps" asks a phone's host, so the desktop
+// does not show it.
+TEST_F(MenuTest, ThePageButtonsOpenTheProjectsPageAndSaySoOrAreHiddenWithoutOne) {
+    struct Case {
+        const char* scene;
+        const char* button;
+        const char* before;  // a button that opens the panel it is on, or null
+    };
+    const Case cases[] = {{"01_MenuScene", "btnFeatured", nullptr},
+                          {"01_MenuScene", "moregamepanel/Panel/btnSite", "btnFeatured"},
+                          {"00_TheManhuaScene", "btnRate", nullptr},
+                          {"00_TheManhuaScene", "btnFeedback", nullptr},
+                          {"00_TheAboutUsScene", "btnPage", nullptr}};
+    for (const std::string page : {"", "https://catdays.test/"}) {
+        ProjectPage::address() = page;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " with the page \"" + page + "\"");
+            load(c.scene);
+            if (c.before && !page.empty()) tap(c.before);
+            ASSERT_NE(world().findAny(c.button), nullptr);
+            EXPECT_EQ(active(c.button), !page.empty());
+            if (page.empty()) continue;
+            const std::size_t mark = eng::Log::nextIndex();
+            tap(c.button);
+            if (std::string(c.button) == "btnFeatured") {
+                EXPECT_TRUE(active("moregamepanel"));
+                EXPECT_FALSE(active("moregamepanel/Panel/btnTuvo")) << "More apps, on the desktop";
+                continue;
+            }
+            EXPECT_TRUE(logged(mark, "open url: " + page));
+            EXPECT_EQ(text("NoticeBanner/NoticeCanvas/Panel"), "已在浏览器中打开：" + page);
+        }
+    }
+    ProjectPage::address().clear();
 }
 
 TEST_F(MenuTest, TheStoryButtonsOpenTheirScenes) {
