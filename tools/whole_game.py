@@ -117,9 +117,10 @@ def clears(days, first=1):
         s += part_of(read(path), path, clear_day=day)
         s += ["wait 1", "tapui " + CLEAR_OVERLAY]
         if day == 20:
-            # The chapter-2 comic, then the level selection; day 21 carries the cursor and its comic was played.
+            # The chapter-2 comic, then the level selection on the second chapter; day 21 carries the cursor and
+            # its comic was played.
             s += ["expect scene 00_OpenSceneSpine02", "wait 15.6", "expect scene 01_MenuScene", "wait 1.1",
-                  "tapui btnChapter2", "wait 1.1", "tapui LevelBtn21"]
+                  "tapui LevelBtn21"]
             s += enter_day_from_card(21)
         elif day == DAYS:
             s += ["expect scene 00_OpenSceneSpine03", "wait 14.1", "expect scene 00_TheAboutUsScene",
