@@ -226,10 +226,11 @@ TEST_F(MenuTest, WithTooLittleStaminaTheSecondTapOffersStaminaAndLoadsNothing) {
     EXPECT_FALSE(active(kMenu + "AddTiLiYNLayer"));
     tap(button(21));
     EXPECT_TRUE(active(kMenu + "AddTiLiYNLayer"));
+    EXPECT_EQ(text(kMenu + "AddTiLiYNLayer/panel/TipsText"), "体力不够了。要领取 20 点体力吗？");  // as in a day
     EXPECT_EQ(Prefs::TiLiNum(), 4);
     EXPECT_TRUE(loads.empty());
     // Accepted: 20 stamina, the offer closes, and the day starts with the cursor still on it.
-    tap(kMenu + "AddTiLiYNLayer/scene/btnYes");
+    tap(kMenu + "AddTiLiYNLayer/panel/btnYes");
     EXPECT_FALSE(active(kMenu + "AddTiLiYNLayer"));
     EXPECT_EQ(Prefs::TiLiNum(), 24);
     tap(button(21));
