@@ -39,9 +39,10 @@ void addCanvasSprite(const SpriteRenderer& r, RectTransform& rt, const Canvas& c
     DrawItem d;
     d.kind = DrawItem::Kind::Picture;
     d.picture = p;
-    d.size = {p->size.x * k * r.motionScale.x, p->size.y * k * r.motionScale.y};
+    const Vec2 scale = r.drawScale();
+    d.size = {p->size.x * k * scale.x, p->size.y * k * scale.y};
     if (d.size.x < 0.5f || d.size.y < 0.5f) return;
-    if (r.motionScale.x != 1 || r.motionScale.y != 1) d.rasterSize = p->size * k;
+    if (scale.x != 1 || scale.y != 1) d.rasterSize = p->size * k;
     d.center = (s0 + cv.worldToScreen(corners[2])) * 0.5f;
     d.angle = std::atan2(s3.y - s0.y, s3.x - s0.x) / kDeg2Rad + r.motionAngle;
     const Vec3 ls = rt.lossyScale();
@@ -145,7 +146,8 @@ void buildDrawList(DrawList& out) {
         const Transform* t = r->transform();
         const Vec3 ls = t->lossyScale();
         const Vec2 base = r->worldSize();
-        const Vec2 size{std::fabs(base.x * ls.x * r->motionScale.x), std::fabs(base.y * ls.y * r->motionScale.y)};
+        const Vec2 scale = r->drawScale();
+        const Vec2 size{std::fabs(base.x * ls.x * scale.x), std::fabs(base.y * ls.y * scale.y)};
         if (size.x <= 0 || size.y <= 0) continue;
         const float angle = t->eulerAngles().z + r->motionAngle;
         const Vec2 pivot = r->pivot();
@@ -161,7 +163,7 @@ void buildDrawList(DrawList& out) {
         d.picture = r->currentPicture();
         d.center = cam->worldToScreenPoint({pos.x + off.x, pos.y + off.y, pos.z}).xy();
         d.size = size * ppx;
-        if (r->motionScale.x != 1 || r->motionScale.y != 1)
+        if (scale.x != 1 || scale.y != 1)
             d.rasterSize = Vec2{std::fabs(base.x * ls.x), std::fabs(base.y * ls.y)} * ppx;
         d.angle = angle;
         d.flipX = fx;

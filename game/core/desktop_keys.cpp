@@ -31,7 +31,7 @@ UiReach uiReach(eng::GameObject* element) {
     if (at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) return UiReach::Away;
     eng::GameObject* hit = events->raycast(at);
     return hit && (hit == element || hit->transform()->isChildOf(element->transform())) ? UiReach::Reachable
-                                                                                         : UiReach::Covered;
+                                                                                        : UiReach::Covered;
 }
 
 bool uiReachable(eng::GameObject* element) {

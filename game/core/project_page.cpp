@@ -25,7 +25,8 @@ bool open() {
         return false;
     }
     if (eng::Engine* e = eng::Engine::instance()) e->backend().openURL(address());
-    NoticeBanner::say(LocalizationManager::withValue(LocalizationManager::GetInstance().GetValue("PageOpened"), address()));
+    NoticeBanner::say(
+        LocalizationManager::withValue(LocalizationManager::GetInstance().GetValue("PageOpened"), address()));
     return true;
 }
 

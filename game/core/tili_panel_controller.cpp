@@ -10,8 +10,8 @@
 #include "game/core/data_manager.h"
 #include "game/core/level_interfaces.h"
 #include "game/core/localization.h"
-#include "game/core/project_page.h"
 #include "game/core/notification_center.h"
+#include "game/core/project_page.h"
 #include "game/core/sound_manager.h"
 
 void TiLiPanelController::start() {
@@ -85,8 +85,8 @@ void TiLiPanelController::callback_btnAddTiLi() {
     if (SoundManager::instance) SoundManager::instance->effect_btnSource();
     const int stamina = DataManager::instance ? DataManager::instance->getTiLi() : 0;
     bool offer = true;
-    const std::string text =
-        LocalizationManager::withNumber(LocalizationManager::GetInstance().GetValue(addTiLiMessage(stamina, offer)), stamina);
+    const std::string text = LocalizationManager::withNumber(
+        LocalizationManager::GetInstance().GetValue(addTiLiMessage(stamina, offer)), stamina);
     if (mAddTiLiText) mAddTiLiText->setText(text);
     if (mAddTiLiYes) mAddTiLiYes->setActive(offer);
     if (mAddTiLiYNLayer && !mAddTiLiYNLayer->activeSelf()) mAddTiLiYNLayer->setActive(true);

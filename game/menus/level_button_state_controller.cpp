@@ -99,7 +99,8 @@ void LevelButtonStateController::clickedCallBack() {
         // It answers, so that the player knows the tap was seen and why nothing opens.
         shake();
         if (SoundManager::instance) SoundManager::instance->effect_Locked();
-        NoticeBanner::say(LocalizationManager::withNumber(LocalizationManager::GetInstance().GetValue("LevelLocked"), day - 1));
+        NoticeBanner::say(
+            LocalizationManager::withNumber(LocalizationManager::GetInstance().GetValue("LevelLocked"), day - 1));
         return;
     }
 
@@ -109,7 +110,8 @@ void LevelButtonStateController::clickedCallBack() {
         if (SoundManager::instance) SoundManager::instance->effect_btnSource();
         isSelected = true;
         showPreview(day);
-        NoticeBanner::say(LocalizationManager::withNumber(LocalizationManager::GetInstance().GetValue("LevelTapAgain"), day));
+        NoticeBanner::say(
+            LocalizationManager::withNumber(LocalizationManager::GetInstance().GetValue("LevelTapAgain"), day));
         return;
     }
     if (!isSelected) return;

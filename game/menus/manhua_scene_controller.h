@@ -13,7 +13,7 @@ class TheManhuaSceneController : public eng::Component {
 
     void EnterManhua(eng::Ref<eng::GameObject> obj);  // each comic button passes its own object
     void callback_btnTop();
-    void rate();      // both open the project's page (game/core/project_page.h)
+    void rate();  // both open the project's page (game/core/project_page.h)
     void feedback();
 };
 

@@ -161,7 +161,7 @@ TEST_F(SpriteAudioTest, ALabelOnAGreyButtonIsGreyWithIt) {
           {"name": "Open", "rect": {"size": [300, 100]}, "components": [{"type": "Image"}], "children": [
             {"name": "Label", "rect": {"size": [260, 60]}, "components": [
                {"type": "Text", "text": "Hint 1", "outline": "#2f7a3d"}]}]}]}]}]})"),
-                                         "inline"));
+                                       "inline"));
     frames(1);
     DrawList list;
     buildDrawList(list);

@@ -2,7 +2,6 @@
 // code the window uses, and once more in a real window under Xvfb.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -320,7 +320,8 @@ TEST(Drawing, EveryHintFitsTheHintBoxAtItsOwnSize) {
         int hints = 0;
         for (const char* language : {"zh", "en"}) {
             setTextLanguage(language);
-            std::ifstream table(root + (std::string(language) == "zh" ? "/text/textChinese.txt" : "/text/textEnglish.txt"));
+            std::ifstream table(root +
+                                (std::string(language) == "zh" ? "/text/textChinese.txt" : "/text/textEnglish.txt"));
             for (std::string line; std::getline(table, line);) {
                 if (line.rfind("Day", 0) != 0 || line.find("Tips") != 5) continue;
                 const std::string text = line.substr(line.find('=') + 1);

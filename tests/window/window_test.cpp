@@ -393,8 +393,10 @@ TEST(WindowManager, TheWindowComesBackWhereItWasLaunchAfterLaunch) {
     ASSERT_TRUE(std::filesystem::exists(ready)) << "openbox did not start";
     std::vector<std::string> places;
     for (int launch = 0; launch < 3; ++launch) {
-        const std::string cmd = "CATDAYS_ASSETS='" CATDAYS_ASSET_DIR "' '" CATDAYS_BIN "' --scene 01_MenuScene --frames 20 "
-                                "--renderer software --save-dir '" + dir.string() + "' >/dev/null 2>&1";
+        const std::string cmd = "CATDAYS_ASSETS='" CATDAYS_ASSET_DIR "' '" CATDAYS_BIN
+                                "' --scene 01_MenuScene --frames 20 "
+                                "--renderer software --save-dir '" +
+                                dir.string() + "' >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         const WindowState state = WindowState::read((dir / "window.json").string());
         ASSERT_TRUE(state.place.has_value());

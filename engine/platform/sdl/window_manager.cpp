@@ -47,8 +47,7 @@ Window windowProperty(const Xlib& x, Display* d, Window w, Atom property) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     Window found = 0;
-    if (x.getWindowProperty(d, w, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
-            Success &&
+    if (x.getWindowProperty(d, w, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
         type == XA_WINDOW && format == 32 && count == 1 && data)
         found = *reinterpret_cast<Window*>(data);
     if (data) x.free(data);

@@ -158,9 +158,9 @@ TEST_F(OverlayTest, ThePauseAsksOnceBeforeGivingTheDayUpAndAResultClosesTheQuest
         const int stamina = Prefs::TiLiNum();
         tapUI(kCanvas + "pauseLayer/panel/" + button);
         ASSERT_TRUE(shown(kConfirm));
-        EXPECT_EQ(text(kConfirm + "/panel/TipsText"),
-                  std::string(button) == "btnReplay" ? "要重新开始这一天吗？会用掉 5 点体力。"
-                                                     : "要离开这一天，回到选关吗？这一天的进度不会保留。");
+        EXPECT_EQ(text(kConfirm + "/panel/TipsText"), std::string(button) == "btnReplay"
+                                                          ? "要重新开始这一天吗？会用掉 5 点体力。"
+                                                          : "要离开这一天，回到选关吗？这一天的进度不会保留。");
         // No: the pause overlay as it was, the day and the stamina kept.
         tapUI(kConfirm + "/panel/btnNo");
         EXPECT_FALSE(shown(kConfirm));

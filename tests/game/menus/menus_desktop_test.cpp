@@ -173,10 +173,11 @@ TEST_F(DesktopMenuTest, EscapeIsEachScreensBackButtonAndWaitsWhileTheLayersSlide
         const char* next;
     };
     dm().setManHua(0, DataManager::ManhuaState::r);
-    for (const Case c : {Case{"00_TheManhuaScene", "01_MenuScene"}, Case{"00_TheAboutUsScene", "01_MenuScene"},
-                         Case{"00_TheHelpSceneSpine", "01_MenuScene"}, Case{"00_OpenSceneSpine01", "01_WhichDayStartScene"},
-                         Case{"00_OpenSceneSpine02", "01_WhichDayStartScene"},
-                         Case{"00_OpenSceneSpine03", "01_WhichDayStartScene"}, Case{"Day00", "01_MenuScene"}}) {
+    for (const Case c :
+         {Case{"00_TheManhuaScene", "01_MenuScene"}, Case{"00_TheAboutUsScene", "01_MenuScene"},
+          Case{"00_TheHelpSceneSpine", "01_MenuScene"}, Case{"00_OpenSceneSpine01", "01_WhichDayStartScene"},
+          Case{"00_OpenSceneSpine02", "01_WhichDayStartScene"}, Case{"00_OpenSceneSpine03", "01_WhichDayStartScene"},
+          Case{"Day00", "01_MenuScene"}}) {
         SCOPED_TRACE(c.scene);
         gm().mSceneOfLast = GameManager::SceneOfLast::BackToWhichDayScene;
         load(c.scene);

@@ -128,8 +128,8 @@ TEST_F(MenuTest, ComingBackFromADayOpensOnItsChapterWithoutStartingTheMusic) {
         int day;
         const char* inView;  // under the level selection
     };
-    for (const Case c : {Case{7, "PanelButtonChapter01"}, Case{25, "PanelButtonChapter02"},
-                         Case{0, "PanelButtonChapter03"}}) {
+    for (const Case c :
+         {Case{7, "PanelButtonChapter01"}, Case{25, "PanelButtonChapter02"}, Case{0, "PanelButtonChapter03"}}) {
         SCOPED_TRACE(c.day);
         gm().m_selectedLevel = c.day;
         gm().m_sceneType = GameManager::SceneType::scenetype02;
@@ -158,9 +158,8 @@ TEST_F(MenuTest, EachChapterPreviewsItsNextDayAndItsCardCountsTheDaysCleared) {
             ->getComponent<eng::Image>()
             ->sprite;
     };
-    const auto& pictures = find(kSelect + "PanelButtonChapter01/Preview/Picture")
-                               ->getComponent<TipImageController>()
-                               ->mListSprite;
+    const auto& pictures =
+        find(kSelect + "PanelButtonChapter01/Preview/Picture")->getComponent<TipImageController>()->mListSprite;
     ASSERT_GE(pictures.size(), 22u);
     EXPECT_EQ(preview(1), pictures[2]);
     EXPECT_EQ(preview(2), pictures[21]);
