@@ -25,7 +25,11 @@ void gameCameraController::start() {
 }
 
 void gameCameraController::move(float dx) {
-    eng::tw::moveBy(transform(), {dx, 0, 0}, kMoveTime);
+    ++movesUnderWay_;
+    eng::Ref<gameCameraController> self(this);
+    eng::tw::moveBy(transform(), {dx, 0, 0}, kMoveTime).onComplete([self] {
+        if (self) --self->movesUnderWay_;
+    });
     if (SoundManager::instance) SoundManager::instance->effect_btnSource();
     stateChecked();
 }

@@ -35,6 +35,7 @@ public:
 
     void moveToRightScene();
     void moveToLeftScene();
+    bool moving() const { return movesUnderWay_ > 0; }  // a pan has started and not yet arrived
     void stateChecked();
     void whichScene();
 
@@ -60,6 +61,7 @@ public:
 
 private:
     void move(float dx);
+    int movesUnderWay_ = 0;
     // Shows an overlay with its buttons hidden, and the buttons half a second later (no mis-tap as it opens).
     void openWithButtons(eng::GameObject* layer, std::initializer_list<const char*> buttons);
 };
