@@ -75,7 +75,17 @@ void gameCameraController::GameLock() {
 }
 
 void gameCameraController::GameUnLock() {
-    show(m_OBJBlock, false);
+    if (!lockHeld_) show(m_OBJBlock, false);
+}
+
+void gameCameraController::holdLock() {
+    lockHeld_ = true;
+    GameLock();
+}
+
+void gameCameraController::releaseLock() {
+    lockHeld_ = false;
+    GameUnLock();
 }
 
 void gameCameraController::openWithButtons(eng::GameObject* layer, std::initializer_list<const char*> buttons) {
