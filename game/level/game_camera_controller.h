@@ -69,4 +69,5 @@ private:
     bool lockHeld_ = false;
     // Shows an overlay with its buttons hidden, and the buttons half a second later (no mis-tap as it opens).
     void openWithButtons(eng::GameObject* layer, std::initializer_list<const char*> buttons);
+    void closePanelsUnderResult();
 };
