@@ -1,7 +1,7 @@
 // The game in a real window (run under Xvfb by tests/run_in_xvfb.sh), driven by SDL events as a player's mouse and
 // keyboard would send them: windows wider and taller than the game's shapes show nothing beside its area but bars,
-// and a click on a bar reaches nothing; keys pan, pause, mute and toggle full screen. The frames it takes are left
-// in CATDAYS_SHOT_DIR to be looked at.
+// and a click on a bar reaches nothing; keys pan, pause, mute and toggle full screen, and a recording of play with
+// keys and clicks replays. The frames it takes are left in CATDAYS_SHOT_DIR to be looked at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
