@@ -154,19 +154,24 @@ void Recorder::begin(const std::string& firstScene, const std::string& saveFile)
 
 // A key that did what a tap would: written as that tap, on the frame of the key, in place of the key.
 void Recorder::keyStoodFor(const std::string& tap) {
-    const bool pan = tap.rfind("pan ", 0) == 0;
-    if (!pan && tap.rfind("tapui ", 0) != 0) return;
-    const Key key = tap == "pan left" ? Key::Left : tap == "pan right" ? Key::Right : Key::Escape;
+    Key key;
+    if (tap == "pan left")
+        key = Key::Left;
+    else if (tap == "pan right")
+        key = Key::Right;
+    else if (tap.rfind("tapui ", 0) == 0)
+        key = Key::Escape;
+    else
+        return;
     const long frame = static_cast<long>(Time::frame());
-    auto it = std::find_if(keys_.begin(), keys_.end(), [&](const auto& k) { return k.first == frame && k.second == key; });
+    const auto it = std::find(keys_.begin(), keys_.end(), std::pair{frame, key});
     if (it != keys_.end()) keys_.erase(it);
     command(tap, frame, ScriptRunner::kTapFrames);
 }
 
 // The keys no tap stood for, as keys.
 void Recorder::writeKeys() {
-    for (const auto& [frame, key] : keys_)
-        command(std::string("key ") + keyName(key), frame, ScriptRunner::kKeyFrames);
+    for (const auto& [frame, key] : keys_) command(std::string("key ") + keyName(key), frame, ScriptRunner::kKeyFrames);
     keys_.clear();
 }
 

@@ -169,13 +169,21 @@ TEST_F(WorldInputTest, TriggerHearsFirstOfWhatLiesUnderItsCentreElseOfTheNearest
         const char* first;
     };
     const Case cases[] = {
-        {"on a small thing lying on a big one", {1, 0, 0}, {{"Big", {0, 0, 0}, {8, 4, 2}}, {"Small", {1, 0, 0}, {1, 1, 2}}},
+        {"on a small thing lying on a big one",
+         {1, 0, 0},
+         {{"Big", {0, 0, 0}, {8, 4, 2}}, {"Small", {1, 0, 0}, {1, 1, 2}}},
          "Small"},
-        {"on the big one beside the small", {-1.2f, 0, 0}, {{"Big", {0, 0, 0}, {8, 4, 2}}, {"Small", {0, 0, 0}, {1, 1, 2}}},
+        {"on the big one beside the small",
+         {-1.2f, 0, 0},
+         {{"Big", {0, 0, 0}, {8, 4, 2}}, {"Small", {0, 0, 0}, {1, 1, 2}}},
          "Big"},
-        {"over neither, nearer the second", {0, 0, 0}, {{"Far", {-1.4f, 0, 0}, {1, 1, 2}}, {"Near", {1.0f, 0, 0}, {1, 1, 2}}},
+        {"over neither, nearer the second",
+         {0, 0, 0},
+         {{"Far", {-1.4f, 0, 0}, {1, 1, 2}}, {"Near", {1.0f, 0, 0}, {1, 1, 2}}},
          "Near"},
-        {"over the one made last", {0.9f, 0.9f, 0}, {{"Beside", {0, 0, 0}, {1, 1, 2}}, {"Under", {1, 1, 0}, {1, 1, 2}}},
+        {"over the one made last",
+         {0.9f, 0.9f, 0},
+         {{"Beside", {0, 0, 0}, {1, 1, 2}}, {"Under", {1, 1, 0}, {1, 1, 2}}},
          "Under"},
     };
     for (const Case& c : cases) {

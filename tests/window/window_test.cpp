@@ -4,12 +4,12 @@
 // keys and clicks replays. The frames it takes are left in CATDAYS_SHOT_DIR to be looked at.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/day_results.h"
 #include "app/recorder.h"
@@ -354,7 +354,8 @@ TEST_F(WindowPlay, ARecordingOfTheMenusADayAndItsOverlaysWithKeysAndClicksReplay
     std::ifstream in(recorded);
     std::stringstream text;
     text << in.rdbuf();
-    for (const char* want : {"key escape\n", "key m\n", "pan right\n", "expect scene Day01\n", "expect results clear 1\n"})
+    for (const char* want :
+         {"key escape\n", "key m\n", "pan right\n", "expect scene Day01\n", "expect results clear 1\n"})
         EXPECT_NE(text.str().find(want), std::string::npos) << want << " in:\n" << text.str();
 
     auto b = std::make_unique<OffscreenBackend>(Vec2{450, 800});

@@ -56,8 +56,7 @@ void PrintTo(const BadSave& c, std::ostream* os) {
         const std::string text = j.dump();
         return text.size() <= 40 ? text : text.substr(0, 37) + "...";
     };
-    *os << c.key << " stored as " << (c.stored ? shortly(*c.stored) : "nothing") << ", kept as "
-        << shortly(c.repaired);
+    *os << c.key << " stored as " << (c.stored ? shortly(*c.stored) : "nothing") << ", kept as " << shortly(c.repaired);
 }
 
 class SaveRepairTest : public CoreTest, public ::testing::WithParamInterface<BadSave> {};
