@@ -41,7 +41,7 @@ void Engine::step() {
     FrameEvents ev;
     backend_->pollEvents(ev);
     if (ev.quit) quit_ = true;
-    for (FrameStage* s : stages_) s->beforeInput(ev.pointers);
+    for (FrameStage* s : stages_) s->beforeInput(ev.pointers, ev.keys);
     input.beginFrame(ev.pointers, ev.keys);
     events_->onInput(input.events());
     for (FrameStage* s : stages_) s->onInput(input.events());

@@ -80,6 +80,14 @@ void DaysController::GameUnLock() {
     if (gameCameraController* cam = camera()) cam->GameUnLock();
 }
 
+void DaysController::holdLock() {
+    if (gameCameraController* cam = camera()) cam->holdLock();
+}
+
+void DaysController::releaseLock() {
+    if (gameCameraController* cam = camera()) cam->releaseLock();
+}
+
 // A closed pane's arrow stays active but out of view, so the camera's arrow update does not bring it back.
 void DaysController::setLeftBtnDisable() {
     if (gameCameraController* cam = camera(); cam && cam->m_btnArrowleft)

@@ -27,6 +27,8 @@ public:
 
     void GameLock();
     void GameUnLock();
+    void holdLock();  // the camera's held lock: no unlock lifts it until releaseLock()
+    void releaseLock();
     void setLeftBtnDisable();
     void setRightBtnDisable();
     void setLeftBtnEnable();

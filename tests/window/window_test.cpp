@@ -1,7 +1,7 @@
 // The game in a real window (run under Xvfb by tests/run_in_xvfb.sh), driven by SDL events as a player's mouse and
 // keyboard would send them: windows wider and taller than the game's shapes show nothing beside its area but bars,
-// and a click on a bar reaches nothing; keys pan, pause, mute and toggle full screen. The frames it takes are left
-// in CATDAYS_SHOT_DIR to be looked at.
+// and a click on a bar reaches nothing; keys pan, pause, mute and toggle full screen, and a recording of play with
+// keys and clicks replays. The frames it takes are left in CATDAYS_SHOT_DIR to be looked at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,10 +14,12 @@
 #include <memory>
 #include <sstream>
 
+#include "app/day_results.h"
 #include "app/recorder.h"
 #include "app/runner.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/io/assets.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -407,6 +409,85 @@ TEST(WindowManager, TheWindowComesBackWhereItWasLaunchAfterLaunch) {
     std::filesystem::remove_all(dir);
     EXPECT_EQ(places[1], places[0]);
     EXPECT_EQ(places[2], places[0]);
+}
+
+// The menu, the level selection, a day and its overlays, played with keys and clicks while recording: the
+// recording, replayed headless on the save the play started from, goes the same way (the replay checks the scene
+// before every press and key, and the day's result at the end).
+TEST_F(WindowPlay, ARecordingOfTheMenusADayAndItsOverlaysWithKeysAndClicksReplays) {
+    open(450, 800, "software");
+    if (!engine) return;
+    windowW = 450, windowH = 800;
+    const auto dir = std::filesystem::temp_directory_path() / ("catdays-window-record-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(engine->store.open(dir.string()));
+    Random::seed(1);
+    load("00_LogoScene");
+    engine->store.setString("m_ManHuaspine00", "r");  // the help comic seen,
+    engine->store.setString("m_ManHuaspine01", "r");  // and the first chapter's: day 1 starts at once
+    frames(1);
+    const std::string recorded = (dir / "recorded.txt").string();
+    {
+        catdays::Recorder recorder(recorded);
+        recorder.begin("01_MenuScene", engine->store.filePath());
+        engine->addStage(&recorder);
+        load("01_MenuScene");
+        frames(30);
+        key(SDLK_ESCAPE);  // the quit question
+        frames(20);
+        key(SDLK_ESCAPE);  // and its answer, no
+        frames(20);
+        clickUI("Canvas/MenuScene/MainLayer/btnStart");
+        frames(70);
+        clickUI("Canvas/MenuScene/SelectLayer/PanelButtonChapter03/btnChapter1");
+        frames(70);
+        for (int i = 0; i < 2 && engine->world.activeScene() == "01_MenuScene"; ++i) {
+            clickUI("LevelBtn01");
+            frames(30);
+        }
+        frames(200);
+        EXPECT_EQ(engine->world.activeScene(), "Day01");
+        key(SDLK_RIGHT);
+        frames(40);
+        key(SDLK_m);
+        frames(10);
+        key(SDLK_m);
+        key(SDLK_ESCAPE);  // the pause overlay
+        frames(20);
+        EXPECT_TRUE(shown("Main Camera/Canvas/pauseLayer"));
+        key(SDLK_ESCAPE);
+        frames(20);
+        clickUI("OBJCat");
+        frames(300);
+        EXPECT_TRUE(shown("Main Camera/Canvas/gameClearLayer"));
+        recorder.finish();
+        engine->removeStage(&recorder);
+    }
+    TearDown();
+    std::ifstream in(recorded);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* want :
+         {"key escape\n", "key m\n", "pan right\n", "expect scene Day01\n", "expect results clear 1\n"})
+        EXPECT_NE(text.str().find(want), std::string::npos) << want << " in:\n" << text.str();
+
+    auto b = std::make_unique<OffscreenBackend>(Vec2{450, 800});
+    OffscreenBackend& offscreen = *b;
+    Engine replay(std::move(b));
+    replay.world.setSceneLoader(&core_test::loadScene);
+    catdays::watchResults();
+    Random::seed(1);
+    replay.world.requestSceneLoad("00_LogoScene");
+    for (int i = 0; i < 3; ++i) replay.step();
+    std::vector<catdays::ScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(catdays::parseScript(text.str(), lines, error)) << error;
+    catdays::ScriptRunner runner(replay, offscreen);
+    testing::internal::CaptureStderr();
+    const int rc = runner.run(lines, "recorded.txt");
+    const std::string failure = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << failure << "in:\n" << text.str();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WindowPlay, ADayPlayedInTheWindowPrintsNoDebugLine) {
