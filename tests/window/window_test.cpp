@@ -327,19 +327,12 @@ TEST_F(WindowPlay, ADraggedItemRingsItsTargetAndTheSettingsAndALockedDayAnswer) 
     shot("quit_question");
 }
 
-// Where a UI element's centre lies across the game's area (0 its left edge, 1 its right).
-float acrossArea(Engine& engine, const std::string& path) {
-    GameObject* g = engine.world.find(path);
-    EXPECT_NE(g, nullptr) << path;
-    Canvas* canvas = engine.world.find("Main Camera/Canvas")->getComponent<Canvas>();
-    if (!g || !canvas) return -1;
-    canvas->layout();
-    Vec3 c[4];
-    static_cast<RectTransform*>(g->transform())->worldCorners(c);
-    return canvas->worldToScreen((c[0] + c[2]) * 0.5f).x / Camera::screenSize().x;
-}
-
 TEST_F(WindowPlay, TheMenuLaysItselfOutAgainWhenTheWindowIsResized) {
+    // Where a UI element's centre lies across the game's area (0 its left edge, 1 its right), to the pixel.
+    const auto across = [&](const std::string& path) {
+        const ScreenArea a = gameArea(windowW, windowH);
+        return static_cast<float>(windowPointOf(path).x - a.x) / static_cast<float>(a.w);
+    };
     open(450, 800, "software");
     if (!engine) return;
     windowW = 450, windowH = 800;
@@ -351,12 +344,12 @@ TEST_F(WindowPlay, TheMenuLaysItselfOutAgainWhenTheWindowIsResized) {
     windowW = 450, windowH = 1050;
     frames(40);
     EXPECT_EQ(backend->screenSize().y, 1050);
-    EXPECT_NEAR(acrossArea(*engine, "Canvas/MenuScene/SelectLayer/PanelButtonChapter03"), 0.5, 1e-3);
+    EXPECT_NEAR(across("Canvas/MenuScene/SelectLayer/PanelButtonChapter03"), 0.5, 0.005);
     shot("menu_resized_chapters");
     clickUI("Canvas/MenuScene/SelectLayer/btnTop");
     frames(70);
-    EXPECT_NEAR(acrossArea(*engine, "Canvas/MenuScene/MainLayer"), 0.5, 1e-3);
-    EXPECT_LT(acrossArea(*engine, "Canvas/MenuScene/MainLayer/btnAbout"), 0.95);
+    EXPECT_NEAR(across("Canvas/MenuScene/MainLayer"), 0.5, 0.005);
+    EXPECT_LT(across("Canvas/MenuScene/MainLayer/btnAbout"), 0.95);
     shot("menu_resized");
 }
 
