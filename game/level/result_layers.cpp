@@ -128,10 +128,14 @@ void pauseLayerController::onDisable() {
     closeQuestion();
 }
 
+void pauseLayerController::act(Asked what) {
+    if (what == Asked::Replay) paidReplay();
+    if (what == Asked::Stage) backToStageList();
+}
+
 void pauseLayerController::ask(Asked what, const char* key) {
     if (!m_confirm) {
-        if (what == Asked::Replay) paidReplay();
-        if (what == Asked::Stage) backToStageList();
+        act(what);
         return;
     }
     buttonSound();
@@ -156,8 +160,7 @@ void pauseLayerController::callback_btnStage() {
 void pauseLayerController::callback_confirmYes() {
     const Asked what = asked_;
     closeQuestion();
-    if (what == Asked::Replay) paidReplay();
-    if (what == Asked::Stage) backToStageList();
+    act(what);
 }
 
 void pauseLayerController::callback_confirmNo() {

@@ -55,6 +55,7 @@ public:
 private:
     enum class Asked { Nothing, Replay, Stage };
     void ask(Asked what, const char* key);
+    void act(Asked what);  // the replay or the way back, as answered
     void closeQuestion();
     Asked asked_ = Asked::Nothing;
 };
