@@ -46,6 +46,10 @@ void Engine::step() {
     events_->onInput(input.events());
     for (FrameStage* s : stages_) s->onInput(input.events());
     Physics::reportTriggers();
+    if (const Vec2 screen = backend_->screenSize(); screen != screen_) {
+        if (frames_ > 0) world.tellScreenResized();
+        screen_ = screen;
+    }
     world.runStartsAndUpdates();
     for (FrameStage* s : stages_) s->onAfterUpdate();
     timers.update(now);

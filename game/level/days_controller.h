@@ -23,6 +23,7 @@ public:
 
     void awake() override;
     void start() override;
+    void onScreenResized() override;  // a tall screen sees the day from closer
 
     void GameLock();
     void GameUnLock();
@@ -43,4 +44,5 @@ public:
 private:
     gameCameraController* camera() const;
     ImageItemPackageController* bar() const;
+    float usualOrthoSize_ = 0;  // the camera's view as the shell set it
 };
