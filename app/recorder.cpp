@@ -86,12 +86,8 @@ Recorder::Recorder(const std::string& path) {
     observer_ = Log::addObserver([this](std::string_view line) {
         if (line.rfind("result: ", 0) == 0)
             results_.emplace_back(static_cast<long>(Time::frame()), std::string(line.substr(8)));
-        // A key that did what a tap would: written as that tap, on the frame of the key.
         constexpr std::string_view kKey = "key: ";
-        if (line.substr(0, kKey.size()) != kKey) return;
-        const std::string_view command = line.substr(kKey.size());
-        if (command.rfind("tapui ", 0) == 0 || command.rfind("pan ", 0) == 0)
-            this->command(std::string(command), static_cast<long>(Time::frame()), ScriptRunner::kTapFrames);
+        if (line.substr(0, kKey.size()) == kKey) keyStoodFor(std::string(line.substr(kKey.size())));
     });
 }
 
@@ -152,13 +148,37 @@ void Recorder::begin(const std::string& firstScene, const std::string& saveFile)
         }
     }
     write(isDayScene(firstScene) ? "day " + std::to_string(std::stoi(firstScene.substr(3))) : "load " + firstScene);
-    scriptFrames_ = 1;
+    scriptFrames_ = static_cast<long>(Time::frame()) + 1;  // the load is the replay's first frame, this one the play's
     writtenScene_ = firstScene;
+}
+
+// A key that did what a tap would: written as that tap, on the frame of the key, in place of the key.
+void Recorder::keyStoodFor(const std::string& tap) {
+    Key key;
+    if (tap == "pan left")
+        key = Key::Left;
+    else if (tap == "pan right")
+        key = Key::Right;
+    else if (tap.rfind("tapui ", 0) == 0)
+        key = Key::Escape;
+    else
+        return;
+    const long frame = static_cast<long>(Time::frame());
+    const auto it = std::find(keys_.begin(), keys_.end(), std::pair{frame, key});
+    if (it != keys_.end()) keys_.erase(it);
+    command(tap, frame, ScriptRunner::kTapFrames);
+}
+
+// The keys no tap stood for, as keys.
+void Recorder::writeKeys() {
+    for (const auto& [frame, key] : keys_) command(std::string("key ") + keyName(key), frame, ScriptRunner::kKeyFrames);
+    keys_.clear();
 }
 
 void Recorder::finish() {
     if (finished_ || !out_) return;
     finished_ = true;
+    writeKeys();
     noticeScene();
     waitUntil(static_cast<long>(Time::frame()));
     const std::string& scene = World::current().activeScene();
@@ -299,8 +319,19 @@ void Recorder::released(Vec2 p) {
     }
 }
 
-void Recorder::beforeInput(const std::vector<PointerEvent>& events) {
+// Before the first press or key in a scene the script has not named yet, the script says where it is.
+void Recorder::nameSceneBeforeInput() {
+    if (World::current().activeScene() == writtenScene_) return;
+    waitUntil(static_cast<long>(Time::frame()) - 1);
+    writtenScene_ = World::current().activeScene();
+    write("expect scene " + writtenScene_);
+}
+
+void Recorder::beforeInput(const std::vector<PointerEvent>& events, const std::vector<Key>& keys) {
+    writeKeys();  // the last frame's, now that the game has answered them
     noticeScene();
+    if (!keys.empty()) nameSceneBeforeInput();
+    for (Key k : keys) keys_.emplace_back(static_cast<long>(Time::frame()), k);
     if (events.empty()) return;
     Canvas::layoutAll();
     const float threshold = EventSystem::current() ? EventSystem::current()->dragThreshold : 8;
@@ -308,12 +339,7 @@ void Recorder::beforeInput(const std::vector<PointerEvent>& events) {
         if (pointer_ < 0 && e.kind == PointerEvent::Kind::Down) pointer_ = e.id;
         if (e.id != pointer_) continue;
         if (e.kind == PointerEvent::Kind::Down) {
-            // Before a press in a scene the script has not named yet, the script says where it is.
-            if (World::current().activeScene() != writtenScene_) {
-                waitUntil(static_cast<long>(Time::frame()) - 1);
-                writtenScene_ = World::current().activeScene();
-                write("expect scene " + writtenScene_);
-            }
+            nameSceneBeforeInput();
             pressed(e.pos);
         } else if (e.kind == PointerEvent::Kind::Move) {
             press_.last = e.pos;

@@ -4,8 +4,9 @@
 // every press and release before the UI and the game see them, so a click is described by what was under it, not
 // by what it opened. The script starts with the save as it was (`set pref`) and the first scene, and ends with the
 // scene and, in a day, the day's results, so that a replay which goes another way fails.
-// A key that does what a tap would (an arrow key's pan, Escape pressing an overlay's button) is written as that tap:
-// the game says so in a "key: " line of the log.
+// A key is written as the tap it stood for where the game says it did what a tap would (a "key: " line of the log in
+// the key's frame: an arrow key's pan, Escape pressing an overlay's button), and otherwise as the key itself (`key
+// escape`, `key m`…), which the replay presses on the same frame for the game to answer as it did.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -34,7 +35,7 @@ public:
     // The last lines: the scene now and, in a day, its results since it loaded.
     void finish();
 
-    void beforeInput(const std::vector<eng::PointerEvent>& events) override;
+    void beforeInput(const std::vector<eng::PointerEvent>& events, const std::vector<eng::Key>& keys) override;
 
 private:
     enum class Kind { None, Plain, Ui, BarItem, Slider };
@@ -57,6 +58,9 @@ private:
     std::string describeDrop(const std::string& prefix, eng::Vec2 p) const;
     std::string screenLine(eng::Vec2 p) const;
     void noticeScene();
+    void nameSceneBeforeInput();
+    void keyStoodFor(const std::string& tap);
+    void writeKeys();
     void command(const std::string& line, long pressFrame, int frames);
     void waitUntil(long frame);
     void write(const std::string& line);
@@ -69,6 +73,7 @@ private:
     std::string lastScene_;                              // the scene of the frame before
     std::string writtenScene_;                           // the scene the script last said it is in
     std::vector<std::pair<long, std::string>> results_;  // the scene's results and the frames they came in
+    std::vector<std::pair<long, eng::Key>> keys_;        // keys pressed this frame, until written
     int observer_ = 0;
 };
 

@@ -174,6 +174,13 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
         const Vec2 ref{static_cast<float>(l.numbers[0]), static_cast<float>(l.numbers[1])};
         return tapAt(referenceToScreen(ref, backend_.screenSize()), found);
     }
+    if (c == "key") {
+        Key k;
+        readKey(l.args[0], k);
+        backend_.queueKey(k);
+        frames(kKeyFrames);
+        return true;
+    }
     if (c == "pan") {
         const std::string name = l.args[0] == "left" ? "btnArrowleft" : "btnArrowright";
         GameObject* g = w.find(name);
@@ -329,7 +336,8 @@ bool ScriptRunner::expect(const ScriptLine& l, std::string& found) {
     // inventory
     std::vector<std::string> have;
     for (GameObject* g : barItems(w)) have.push_back(prefixOf(g->name));
-    const std::vector<std::string> want(l.args.begin() + 1, l.args.end());
+    std::vector<std::string> want(l.args.begin() + 1, l.args.end());
+    if (want == std::vector<std::string>{"none"}) want.clear();
     found = "inventory " + (have.empty() ? std::string("empty") : listed(have));
     return have == want;
 }

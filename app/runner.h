@@ -30,6 +30,7 @@ public:
 
     // Frames each input command takes (the recorder writes its waits with them).
     static constexpr int kTapFrames = 2;    // press, release
+    static constexpr int kKeyFrames = 1;    // the key's frame
     static constexpr int kDragFrames = 20;  // press, 18 moves over 0.3 s, release
 
 private:

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "engine/io/assets.h"
 
@@ -106,6 +107,12 @@ bool checkSlide(ScriptLine& l, std::string& why) {
 
 bool checkPan(ScriptLine& l, std::string& why) {
     if (l.args[0] != "left" && l.args[0] != "right") return fail(why, "pan left or pan right");
+    return true;
+}
+
+bool checkKey(ScriptLine& l, std::string& why) {
+    eng::Key k;
+    if (!readKey(l.args[0], k)) return fail(why, "key escape, key left, key right or key m");
     return true;
 }
 
@@ -215,6 +222,7 @@ const Shape kShapes[] = {
     {"dragto", 3, 3, checkDragTo},
     {"slide", 2, -1, checkSlide},
     {"pan", 1, 1, checkPan},
+    {"key", 1, 1, checkKey},
     {"set", 3, -1, checkSet},
     {"expect", 1, -1, checkExpect},
     {"screenshot", 1, 1, checkNothing},
@@ -262,6 +270,26 @@ bool readDay(const std::string& word, int& out) {
     if (d > 40) return false;
     out = d;
     return true;
+}
+
+namespace {
+constexpr std::pair<const char*, eng::Key> kKeyNames[] = {
+    {"escape", eng::Key::Escape}, {"left", eng::Key::Left}, {"right", eng::Key::Right}, {"m", eng::Key::Mute}};
+}  // namespace
+
+bool readKey(const std::string& word, eng::Key& out) {
+    for (const auto& [name, key] : kKeyNames)
+        if (word == name) {
+            out = key;
+            return true;
+        }
+    return false;
+}
+
+const char* keyName(eng::Key k) {
+    for (const auto& [name, key] : kKeyNames)
+        if (k == key) return name;
+    return "?";
 }
 
 std::string daySceneName(int day) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/input.h"
+
 namespace catdays {
 
 struct ScriptLine {
@@ -34,6 +36,9 @@ bool readNumber(const std::string& word, double lo, double hi, double& out);
 bool readInt(const std::string& word, int& out);
 // A day number: plain decimal digits, 0 to 40.
 bool readDay(const std::string& word, int& out);
+// A desktop key as `key` writes it: "escape", "left", "right" or "m"; and the other way round.
+bool readKey(const std::string& word, eng::Key& out);
+const char* keyName(eng::Key k);
 // The scene of day N ("Day07").
 std::string daySceneName(int day);
 // Whether the assets hold that day's scene.

@@ -117,9 +117,10 @@ def clears(days, first=1):
         s += part_of(read(path), path, clear_day=day)
         s += ["wait 1", "tapui " + CLEAR_OVERLAY]
         if day == 20:
-            # The chapter-2 comic, then the level selection; day 21 carries the cursor and its comic was played.
+            # The chapter-2 comic, then the level selection on the second chapter; day 21 carries the cursor and
+            # its comic was played.
             s += ["expect scene 00_OpenSceneSpine02", "wait 15.6", "expect scene 01_MenuScene", "wait 1.1",
-                  "tapui btnChapter2", "wait 1.1", "tapui LevelBtn21"]
+                  "tapui LevelBtn21"]
             s += enter_day_from_card(21)
         elif day == DAYS:
             s += ["expect scene 00_OpenSceneSpine03", "wait 14.1", "expect scene 00_TheAboutUsScene",
@@ -170,10 +171,11 @@ def loses(complete):
         s.append("")
         s.append("seed 1")
         s += part_of(read(path), path)
-    s += ["", "# Out of a day through its pause overlay to the level selection, back to the front layer, and the",
-          "# achievement screen.", "day 1", "wait 0.5", "tapui Main Camera/Canvas/TopBar/btnPause", "wait 0.3",
-          "tapui Main Camera/Canvas/pauseLayer/panel/btnStage", "expect scene 01_MenuScene", "wait 1.2",
-          "tapui btnTop", "wait 1.1", "tapui btnAchievement", "wait 1.2"]
+    s += ["", "# Out of a day through its pause overlay (it asks first) to its chapter, back to the front layer, and",
+          "# the achievement screen.", "day 1", "wait 0.5", "tapui Main Camera/Canvas/TopBar/btnPause", "wait 0.3",
+          "tapui Main Camera/Canvas/pauseLayer/panel/btnStage", "tapui Main Camera/Canvas/pauseLayer/confirm/panel/btnYes",
+          "expect scene 01_MenuScene", "wait 1.2", "tapui btnTop", "wait 1.1", "tapui btnTop", "wait 1.1",
+          "tapui btnAchievement", "wait 1.2"]
     if complete:
         s += ["expect pref k_a [" + ",".join('{"k_at":"%d","v_ste":"ul"}' % i for i in range(1, STATES + 1)) + "]",
               "expect text TextAchievementNum %d" % STATES]

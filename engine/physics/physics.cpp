@@ -118,6 +118,38 @@ bool Physics::raycast(Vec3 origin, Vec3 dir, float maxDistance, std::uint32_t la
     return found;
 }
 
+namespace {
+bool boxesOverlap(Vec3 amn, Vec3 amx, Vec3 bmn, Vec3 bmx) {
+    return !(amn.x > bmx.x || bmn.x > amx.x || amn.y > bmx.y || bmn.y > amx.y || amn.z > bmx.z || bmn.z > amx.z);
+}
+}  // namespace
+
+std::vector<BoxCollider*> Physics::overlapBox(Vec3 amn, Vec3 amx, const GameObject* self) {
+    struct Near {
+        BoxCollider* collider;
+        float distance;  // from the centre to the box, across the view (0: the centre lies over it)
+        float area;      // of the box, across the view
+    };
+    const Vec3 c = (amn + amx) * 0.5f;
+    std::vector<Near> found;
+    for (BoxCollider* other : all()) {
+        if (!other->live() || other->gameObject() == self) continue;
+        Vec3 bmn, bmx;
+        other->worldBounds(bmn, bmx);
+        if (!boxesOverlap(amn, amx, bmn, bmx)) continue;
+        const float dx = std::max({bmn.x - c.x, 0.0f, c.x - bmx.x});
+        const float dy = std::max({bmn.y - c.y, 0.0f, c.y - bmx.y});
+        found.push_back({other, std::hypot(dx, dy), (bmx.x - bmn.x) * (bmx.y - bmn.y)});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Near& a, const Near& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.area < b.area;
+    });
+    std::vector<BoxCollider*> out;
+    out.reserve(found.size());
+    for (const Near& n : found) out.push_back(n.collider);
+    return out;
+}
+
 void Physics::reportTriggers() {
     // A snapshot: a report may create or destroy colliders.
     std::vector<Ref<BoxCollider>> list(all().begin(), all().end());
@@ -131,13 +163,11 @@ void Physics::reportTriggers() {
         if (!asks) continue;
         Vec3 amn, amx;
         trig->worldBounds(amn, amx);
-        for (auto& otherRef : list) {
+        const std::vector<BoxCollider*> near = overlapBox(amn, amx, self);
+        std::vector<Ref<BoxCollider>> others(near.begin(), near.end());
+        for (auto& otherRef : others) {
             BoxCollider* other = otherRef.get();
-            if (!other || other == trig || !other->live() || other->gameObject() == self) continue;
-            Vec3 bmn, bmx;
-            other->worldBounds(bmn, bmx);
-            if (amn.x > bmx.x || bmn.x > amx.x || amn.y > bmx.y || bmn.y > amx.y || amn.z > bmx.z || bmn.z > amx.z)
-                continue;
+            if (!other || !other->live()) continue;
             const auto& comps = self->components();
             for (std::size_t i = 0; i < comps.size(); ++i) {
                 Component* c = comps[i].get();

@@ -50,8 +50,13 @@ public:
     static bool raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
     // Every live collider the ray meets, nearest first.
     static std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask);
+    // Every live collider that the world box [mn, mx] overlaps, other than those of `self`, in order of nearness to
+    // the box's centre as seen along the view: first those lying under the centre, the smallest of them first (the
+    // thing lying on a bigger one), then those beside it, the nearest first. Equals keep the order of the list.
+    static std::vector<BoxCollider*> overlapBox(Vec3 mn, Vec3 mx, const GameObject* self = nullptr);
     // The physics stage: each live trigger whose object has a component asking for overlaps hears of every live
-    // collider its box overlaps.
+    // collider its box overlaps, in the order of overlapBox (so a report of the first alone names the collider under
+    // the trigger's centre, or the nearest to it).
     static void reportTriggers();
     static const std::vector<BoxCollider*>& colliders();
 };

@@ -11,7 +11,9 @@ namespace eng {
 
 struct WindowState {
     struct Place {
-        int x = 0, y = 0, w = 0, h = 0;  // in points, the window without its frame
+        // In points: x, y where the window's frame (its decoration, if a window manager draws one) begins, which
+        // is what a new window is placed by; w, h the window without its frame.
+        int x = 0, y = 0, w = 0, h = 0;
     };
     std::optional<Place> place;
     bool fullscreen = false;

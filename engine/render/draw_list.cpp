@@ -39,9 +39,10 @@ void addCanvasSprite(const SpriteRenderer& r, RectTransform& rt, const Canvas& c
     DrawItem d;
     d.kind = DrawItem::Kind::Picture;
     d.picture = p;
-    d.size = {p->size.x * k * r.motionScale.x, p->size.y * k * r.motionScale.y};
+    const Vec2 scale = r.drawScale();
+    d.size = {p->size.x * k * scale.x, p->size.y * k * scale.y};
     if (d.size.x < 0.5f || d.size.y < 0.5f) return;
-    if (r.motionScale.x != 1 || r.motionScale.y != 1) d.rasterSize = p->size * k;
+    if (scale.x != 1 || scale.y != 1) d.rasterSize = p->size * k;
     d.center = (s0 + cv.worldToScreen(corners[2])) * 0.5f;
     d.angle = std::atan2(s3.y - s0.y, s3.x - s0.x) / kDeg2Rad + r.motionAngle;
     const Vec3 ls = rt.lossyScale();
@@ -53,7 +54,9 @@ void addCanvasSprite(const SpriteRenderer& r, RectTransform& rt, const Canvas& c
     out.items.push_back(d);
 }
 
-void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
+// `grey`: a picture above is drawn in grey (a button that cannot be pressed yet); its label's outline goes grey with
+// it, or a coloured rim would be left around the letters.
+void addGraphics(Transform* t, const Canvas& cv, DrawList& out, bool grey = false) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
     for (auto& c : go->components()) {
@@ -86,6 +89,7 @@ void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
         if (auto* img = dynamic_cast<Image*>(g)) {
             const Picture* p = img->picture();
             d.grey = img->grey;
+            grey = grey || img->grey;
             if (p && p->ok) {
                 d.kind = DrawItem::Kind::Picture;
                 d.picture = p;
@@ -102,6 +106,7 @@ void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
             if (txt->text.empty()) continue;
             d.kind = DrawItem::Kind::Text;
             d.text = txt;
+            d.grey = grey;
             const Rect r = rt->rect();
             d.fontPx = r.h > 0 ? static_cast<float>(txt->fontSize) * d.size.y / r.h : 0;
             if (d.fontPx < 1) continue;
@@ -110,7 +115,7 @@ void addGraphics(Transform* t, const Canvas& cv, DrawList& out) {
         }
         out.items.push_back(d);
     }
-    for (Transform* ch : t->children()) addGraphics(ch, cv, out);
+    for (Transform* ch : t->children()) addGraphics(ch, cv, out, grey);
 }
 
 }  // namespace
@@ -141,7 +146,8 @@ void buildDrawList(DrawList& out) {
         const Transform* t = r->transform();
         const Vec3 ls = t->lossyScale();
         const Vec2 base = r->worldSize();
-        const Vec2 size{std::fabs(base.x * ls.x * r->motionScale.x), std::fabs(base.y * ls.y * r->motionScale.y)};
+        const Vec2 scale = r->drawScale();
+        const Vec2 size{std::fabs(base.x * ls.x * scale.x), std::fabs(base.y * ls.y * scale.y)};
         if (size.x <= 0 || size.y <= 0) continue;
         const float angle = t->eulerAngles().z + r->motionAngle;
         const Vec2 pivot = r->pivot();
@@ -157,7 +163,7 @@ void buildDrawList(DrawList& out) {
         d.picture = r->currentPicture();
         d.center = cam->worldToScreenPoint({pos.x + off.x, pos.y + off.y, pos.z}).xy();
         d.size = size * ppx;
-        if (r->motionScale.x != 1 || r->motionScale.y != 1)
+        if (scale.x != 1 || scale.y != 1)
             d.rasterSize = Vec2{std::fabs(base.x * ls.x), std::fabs(base.y * ls.y)} * ppx;
         d.angle = angle;
         d.flipX = fx;

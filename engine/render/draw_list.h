@@ -23,7 +23,7 @@ struct DrawItem {
     float angle = 0;  // degrees, counter-clockwise
     bool flipX = false, flipY = false;
     Color color;
-    bool grey = false;
+    bool grey = false;  // a picture in grey; a text with a grey outline
     const Text* text = nullptr;
     float fontPx = 0;
 };

@@ -29,6 +29,15 @@ void SpriteRenderer::awake() {
 void SpriteRenderer::onDestroy() { std::erase(renderers(), this); }
 const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return renderers(); }
 
+void SpriteRenderer::press() { pressedAt_ = Time::time(); }
+
+Vec2 SpriteRenderer::drawScale() const {
+    const double t = pressedAt_ < 0 ? kPressTime : Time::time() - pressedAt_;
+    if (t < 0 || t >= kPressTime) return motionScale;
+    const float k = std::sin(static_cast<float>(t / kPressTime) * kPi);
+    return {motionScale.x * (1 + 0.05f * k), motionScale.y * (1 - 0.08f * k)};
+}
+
 bool SpriteRenderer::onCanvas() const {
     const Transform* t = transform();
     return t && t->hasTrait(kRectTransform);

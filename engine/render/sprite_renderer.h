@@ -30,6 +30,12 @@ public:
     float motionAngle = 0;
     float motionAlpha = 1;
     bool motionMirror = false;
+    // A tap that landed on the sprite: a short squash at draw time, as a button gives under a finger (the clip,
+    // the transform and the colliders are left alone).
+    void press();
+    static constexpr double kPressTime = 0.22;  // seconds
+    // The scale the sprite is drawn at: the clip's motion, and the squash of a press.
+    Vec2 drawScale() const;
 
     void awake() override;
     void onDestroy() override;
@@ -47,6 +53,7 @@ public:
 
 private:
     const Picture* picture_ = nullptr;
+    double pressedAt_ = -1;
 };
 
 class SpriteAnimator : public Component {

@@ -41,11 +41,15 @@ void Engine::step() {
     FrameEvents ev;
     backend_->pollEvents(ev);
     if (ev.quit) quit_ = true;
-    for (FrameStage* s : stages_) s->beforeInput(ev.pointers);
+    for (FrameStage* s : stages_) s->beforeInput(ev.pointers, ev.keys);
     input.beginFrame(ev.pointers, ev.keys);
     events_->onInput(input.events());
     for (FrameStage* s : stages_) s->onInput(input.events());
     Physics::reportTriggers();
+    if (const Vec2 screen = backend_->screenSize(); screen != screen_) {
+        if (frames_ > 0) world.tellScreenResized();
+        screen_ = screen;
+    }
     world.runStartsAndUpdates();
     for (FrameStage* s : stages_) s->onAfterUpdate();
     timers.update(now);

@@ -46,6 +46,7 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::vector<FrameStage*> stages_;
     std::uint64_t frames_ = 0;
+    Vec2 screen_;  // the screen's size at the last frame
     bool quit_ = false;
 };
 

@@ -9,9 +9,9 @@ namespace eng {
 class FrameStage {
 public:
     virtual ~FrameStage() = default;
-    // The frame's pointer events before the UI and the game see them, with the world as the last frame left it
-    // (what the player saw when pressing): the recorder reads them here.
-    virtual void beforeInput(const std::vector<PointerEvent>&) {}
+    // The frame's pointer events and keys before the UI and the game see them, with the world as the last frame left
+    // it (what the player saw when pressing): the recorder reads them here.
+    virtual void beforeInput(const std::vector<PointerEvent>&, const std::vector<Key>&) {}
     virtual void onInput(const std::vector<PointerEvent>&) {}
     virtual void onAfterUpdate() {}
 };

@@ -45,6 +45,9 @@ public:
     // Told, in each physics stage, of every enabled collider that this object's trigger box overlaps.
     virtual void onTriggerStay(BoxCollider& /*other*/) {}
     virtual bool wantsTriggers() const { return false; }
+    // The screen took another size or shape (a window resized, a phone turned), after the frame's input and before
+    // its updates; started components that are active and enabled are told.
+    virtual void onScreenResized() {}
 
     const ComponentType* type() const;
 

@@ -179,6 +179,18 @@ void World::runStartsAndUpdates() {
     }
 }
 
+void World::tellScreenResized() {
+    // Collected first: a component may make or destroy objects while it lays itself out again.
+    std::vector<Ref<Component>> told;
+    for (auto& o : objects_) {
+        if (!o->alive() || o->destroyPending_ || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components_)
+            if (c->started_ && c->enabled_ && !c->destroyed_) told.emplace_back(c.get());
+    }
+    for (Ref<Component>& c : told)
+        if (c && c->isActiveAndEnabled()) c->onScreenResized();
+}
+
 void World::endOfFrame(double now) {
     if (!delayed_.empty()) {
         std::vector<GameObject*> due;

@@ -53,6 +53,7 @@ public:
 
     // Frame stages.
     void runStartsAndUpdates();
+    void tellScreenResized();  // onScreenResized of every started, active and enabled component
     void endOfFrame(double now);
     void loadSceneNow(const std::string& name);  // used by tools and tests; normally at end of frame
     // Destroys every object that is not persistent. Scene loaders call it once the new scene file has been read.

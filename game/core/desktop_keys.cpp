@@ -16,21 +16,26 @@
 
 eng::Ref<DesktopKeysController> DesktopKeysController::instance;
 
-bool uiReachable(eng::GameObject* element) {
-    if (!element || !element->activeInHierarchy()) return false;
+UiReach uiReach(eng::GameObject* element) {
+    if (!element || !element->activeInHierarchy()) return UiReach::Away;
     auto* rt = dynamic_cast<eng::RectTransform*>(element->transform());
     eng::EventSystem* events = eng::EventSystem::current();
     eng::Canvas* canvas = nullptr;
     for (eng::Transform* t = rt; t && !canvas; t = t->parent()) canvas = t->gameObject()->getComponent<eng::Canvas>();
-    if (!rt || !events || !canvas) return false;
+    if (!rt || !events || !canvas) return UiReach::Away;
     canvas->layout();
     eng::Vec3 corners[4];
     rt->worldCorners(corners);
     const eng::Vec2 at = canvas->worldToScreen((corners[0] + corners[2]) * 0.5f);
     const eng::Vec2 screen = eng::Camera::screenSize();
-    if (at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) return false;
+    if (at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) return UiReach::Away;
     eng::GameObject* hit = events->raycast(at);
-    return hit && (hit == element || hit->transform()->isChildOf(element->transform()));
+    return hit && (hit == element || hit->transform()->isChildOf(element->transform())) ? UiReach::Reachable
+                                                                                        : UiReach::Covered;
+}
+
+bool uiReachable(eng::GameObject* element) {
+    return uiReach(element) == UiReach::Reachable;
 }
 
 void DesktopKeysController::awake() {
@@ -66,8 +71,13 @@ bool shown(const eng::Ref<eng::GameObject>& layer) {
 void DesktopKeysController::escape() {
     // The overlay on top first: the last marked button a pointer could reach.
     auto& buttons = EscapeButton::all();
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-        if (*it && (*it)->press()) return;
+    bool waiting = false;  // a back button in view is covered for now (a layer slides over the screen)
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        if (!*it) continue;
+        const EscapeButton::Pressed p = (*it)->press();
+        if (p == EscapeButton::Pressed::Yes) return;
+        waiting = waiting || p == EscapeButton::Pressed::Covered;
+    }
     if (gameCameraController* cam = dayCamera()) {
         // A day's result is not paused: its own buttons lead on.
         if (shown(cam->m_OgameClearLayer) || shown(cam->m_OgameLoseLayer) || shown(cam->m_OpauseLayer)) return;
@@ -77,7 +87,7 @@ void DesktopKeysController::escape() {
         if (cam->m_btnPause) eng::log("key: tapui " + pathOf(cam->m_btnPause.get()));
         return;
     }
-    if (QuitQuestion* q = QuitQuestion::inScene()) q->ask();
+    if (QuitQuestion* q = QuitQuestion::inScene(); q && !waiting) q->ask();
 }
 
 void DesktopKeysController::pan(bool right) {
@@ -113,12 +123,14 @@ void EscapeButton::onDestroy() {
     std::erase_if(all(), [this](const eng::Ref<EscapeButton>& r) { return !r || r.get() == this; });
 }
 
-bool EscapeButton::press() {
+EscapeButton::Pressed EscapeButton::press() {
     auto* button = gameObject()->getComponent<eng::Button>();
-    if (!button || !button->usable() || !uiReachable(gameObject())) return false;
+    if (!button || !button->usable()) return Pressed::No;
+    const UiReach reach = uiReach(gameObject());
+    if (reach != UiReach::Reachable) return reach == UiReach::Covered ? Pressed::Covered : Pressed::No;
     eng::log("key: tapui " + pathOf(gameObject()));
     button->click();
-    return true;
+    return Pressed::Yes;
 }
 
 QuitQuestion* QuitQuestion::inScene() {

@@ -1,7 +1,8 @@
-// The keys of a desktop player. Escape closes the overlay on top (by pressing its own cancel button, marked with
-// EscapeButton), or else opens the pause overlay in a day and asks before quitting in the menu; the arrow keys pan
-// a day's panes as its arrow buttons would, when those could be pressed; M mutes and unmutes all sound. A
-// persistent manager, like the others (it lives in the managers' template).
+// The keys of a desktop player. Escape presses the back button of the screen or of the overlay on top (a back,
+// close, no or skip button, marked with EscapeButton), or else opens the pause overlay in a day and asks before
+// quitting in the menu's front layer; the arrow keys pan a day's panes as its arrow buttons would, when those could
+// be pressed; M mutes and unmutes all sound. A persistent manager, like the others (it lives in the managers'
+// template).
 #pragma once
 #include <vector>
 
@@ -28,7 +29,9 @@ class EscapeButton : public eng::Component {
     void awake() override;
     void onDestroy() override;
     static std::vector<eng::Ref<EscapeButton>>& all();
-    bool press();  // clicks its button when a pointer could; false when something covers it or it is out of view
+    enum class Pressed { Yes, No, Covered };
+    // Clicks its button when a pointer could; Covered when it is in view but something lies over it.
+    Pressed press();
 };
 
 // The menu's "quit the game?" question, on its layer (hidden until asked).
@@ -42,4 +45,6 @@ class QuitQuestion : public eng::Component {
 };
 
 // Whether a pointer at the centre of a UI element would reach it: active, in view, nothing drawn over it.
+enum class UiReach { Away, Covered, Reachable };
+UiReach uiReach(eng::GameObject* element);
 bool uiReachable(eng::GameObject* element);

@@ -73,6 +73,11 @@ std::string LocalizationManager::GetValue(const std::string& key) const {
     return "key is null";
 }
 
+std::string LocalizationManager::withValue(std::string text, const std::string& value) {
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
 std::string LocalizationManager::tipsKey(int c_level, int c_times) {
     char key[48];
     std::snprintf(key, sizeof key, "Day%02dTips%02d", c_level, c_times);

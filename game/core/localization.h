@@ -31,6 +31,9 @@ class LocalizationManager {
     std::string getTipsValueByLevelAndTimes(int c_level, int c_times) const;
     // "Day" + D2(day) + "Tips" + D2(times).
     static std::string tipsKey(int c_level, int c_times);
+    // A text with "{0}" standing for a number (a day, the stamina, a count) or another value, that put in.
+    static std::string withValue(std::string text, const std::string& value);
+    static std::string withNumber(const std::string& text, int n) { return withValue(text, std::to_string(n)); }
 
     // Switches to the language of `code` (one with a table): the texts of every LocalizationText change within the
     // frame, wrapping follows that language's line-breaking rules and the window takes that language's title.

@@ -11,6 +11,7 @@
 #include "game/core/level_interfaces.h"
 #include "game/core/localization.h"
 #include "game/core/notification_center.h"
+#include "game/core/project_page.h"
 #include "game/core/sound_manager.h"
 
 void TiLiPanelController::start() {
@@ -84,8 +85,8 @@ void TiLiPanelController::callback_btnAddTiLi() {
     if (SoundManager::instance) SoundManager::instance->effect_btnSource();
     const int stamina = DataManager::instance ? DataManager::instance->getTiLi() : 0;
     bool offer = true;
-    std::string text = LocalizationManager::GetInstance().GetValue(addTiLiMessage(stamina, offer));
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(stamina));
+    const std::string text = LocalizationManager::withNumber(
+        LocalizationManager::GetInstance().GetValue(addTiLiMessage(stamina, offer)), stamina);
     if (mAddTiLiText) mAddTiLiText->setText(text);
     if (mAddTiLiYes) mAddTiLiYes->setActive(offer);
     if (mAddTiLiYNLayer && !mAddTiLiYNLayer->activeSelf()) mAddTiLiYNLayer->setActive(true);
@@ -107,7 +108,7 @@ void TiLiPanelController::callback_btnNo() {
 }
 
 void TiLiPanelController::callback_btnMore() {
-    callback_btnOpenURL(mMoreGamesURL);
+    ProjectPage::open();
 }
 
 void TiLiPanelController::callback_btnOpenURL(const std::string& url) {
@@ -122,7 +123,6 @@ ENG_REGISTER(TiLiPanelController, Component, t) {
         .field("mAddTiLiYNLayer", &TiLiPanelController::mAddTiLiYNLayer)
         .field("mAddTiLiText", &TiLiPanelController::mAddTiLiText)
         .field("mAddTiLiYes", &TiLiPanelController::mAddTiLiYes)
-        .field("mMoreGamesURL", &TiLiPanelController::mMoreGamesURL)
         .handler("showAddTiLiYNLayer", &TiLiPanelController::showAddTiLiYNLayer)
         .handler("callback_btnAddTiLi", &TiLiPanelController::callback_btnAddTiLi)
         .handler("callback_btnYes", &TiLiPanelController::callback_btnYes)

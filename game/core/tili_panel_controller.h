@@ -20,7 +20,6 @@ public:
     eng::Ref<eng::GameObject> mAddTiLiYNLayer;
     eng::Ref<eng::Text> mAddTiLiText;       // the offer's message, may be absent
     eng::Ref<eng::GameObject> mAddTiLiYes;  // the offer's yes button, hidden when there is nothing to grant
-    std::string mMoreGamesURL = "https://example.org/catdays/more-games";
 
     void start() override;
     void onDestroy() override;

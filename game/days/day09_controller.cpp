@@ -60,9 +60,12 @@ OBJshoudiantongController& Day09Controller::torch() const {
     return *m_shoudiantong.as<OBJshoudiantongController>();
 }
 
-// The door opened at the uncle's time shows him standing in it; shut again, it hides him.
-bool Day09Controller::uncleInTheDoorway() const {
-    return door().mDoorState == OBJdoorController::DoorState::door_Opend;
+// Lose story (9, 1) needs the clock still at his time, the light on his spot in the left pane, and the door open on
+// him (shut again, it hides him).
+bool Day09Controller::uncleFound(eng::Vec2 light, Pane pane) const {
+    return pane == Pane::leftScene && m_Oclock.as<clockController>()->clickedTimes == kUncleTime &&
+           door().mDoorState == OBJdoorController::DoorState::door_Opend &&
+           flashlight::lights(light, kUncleSpot, kUncleRadius);
 }
 
 void Day09Controller::CatClicked(const Notification&) {}
@@ -121,19 +124,14 @@ void Day09Controller::KaiguanTurnOff(const Notification&) {
 // In the light it goes away, and the chase starts over.
 void Day09Controller::KaiguanTurnOn(const Notification&) {
     eng::log("KaiguanTurnOn");
-    ++chaseRound_;
     m_OCat.placeLocal(kOutOfSight).setScale({1, 1, 1});
     mClassState = Spot::catPos01;
     m_OCat.as<OBJCatController>()->catsleep();
 }
 
-// The dial comes round: past the uncle's time the count goes back a whole turn, so that his time can come again
-// (counting on would leave it behind for good). In the dark his time opens the door for him; a door he already
-// stands in stays open.
+// In the dark the uncle's time opens the door for him.
 void Day09Controller::onTimeClicked(const Notification&) {
-    auto& clock = *m_Oclock.as<clockController>();
-    if (clock.clickedTimes > kUncleTime) clock.clickedTimes -= kTapsPerTurn;
-    if (clock.clickedTimes != kUncleTime || !dark()) return;
+    if (m_Oclock.as<clockController>()->clickedTimes != kUncleTime || !dark()) return;
     m_ODoor.collider(true);
     if (door().mDoorState == OBJdoorController::DoorState::door_Closed) door().hitObjState();
     m_ODashu.placeLocal({-17, -1.5f, 0});
@@ -143,8 +141,7 @@ void Day09Controller::ShouDianDragOn(const Notification& note) {
     const eng::Vec2 p = flashlight::follow(flashlight::icon(note), m_uiShoudiantongMengban, dark());
     if (!dark()) return;
     const Pane pane = m_gameCamera.as<gameCameraController>()->m_sceneState;
-    // Lose story (9, 1): the light falls on the uncle in the doorway.
-    if (pane == Pane::leftScene && uncleInTheDoorway() && flashlight::lights(p, kUncleSpot, kUncleRadius)) {
+    if (uncleFound(p, pane)) {
         stopObserving({"ShouDianDragOn", "ShouDianDragEnd"});
         stopPlacingDrops();
         eng::log("gamelose 9-1");
@@ -179,22 +176,19 @@ void Day09Controller::chase(eng::Vec2 light, Pane pane) {
     }
 }
 
+// The room stays locked until the cat has arrived, whenever the flashlight is let go and flies back to the bar.
 void Day09Controller::runTo(const Run& run) {
     eng::log(run.log);
     mClassState = run.next;
     if (run.runningOrder) m_OCat.sortingOrder(*run.runningOrder);
-    running_ = true;
-    const int round = chaseRound_;
-    after(0.5f, [this, &run, round] {
+    holdLock();
+    after(0.5f, [this, &run] {
         m_OCat.as<OBJCatController>()->catRun();
         if (run.facesLeft) m_OCat.faceLeft();
         eng::Transform* t = m_OCat.transform();
         if (!t) return;
-        eng::tw::move(t, run.to, 1.5f).setEase(Actor::kDefaultEase).onComplete([this, &run, round] {
-            running_ = false;
-            unlock();
-            // The light came on while it ran: it stays out of sight.
-            if (round != chaseRound_) return void(m_OCat.placeLocal(kOutOfSight));
+        eng::tw::move(t, run.to, 1.5f).setEase(Actor::kDefaultEase).onComplete([this, &run] {
+            releaseLock();
             m_OCat.as<OBJCatController>()->play01();
             m_OCat.sortingOrder(run.arrivedOrder);
         });
@@ -207,8 +201,7 @@ void Day09Controller::foundAtLastSpot() {
     if (SoundManager::instance) SoundManager::instance->effect_CatHappy();
     stopObserving({"ShouDianDragOn", "ShouDianDragEnd"});
     stopPlacingDrops();
-    running_ = true;
-    lock();
+    holdLock();
     after(1, [this] { clear(); });
 }
 
@@ -217,7 +210,7 @@ void Day09Controller::foundAtLastSpot() {
 void Day09Controller::ShouDianDragEnd(const Notification& note) {
     flashlight::icon(note);
     flashlight::putAway(m_uiShoudiantongMengban);
-    if (!running_) unlock();
+    unlock();
 }
 
 ENG_REGISTER(Day09Controller, DayController, t) {

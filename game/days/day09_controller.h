@@ -17,9 +17,8 @@ class Day09Controller : public DayController {
   public:
     enum class ClassState : int { catPos01 = 0, catPos02 = 1, catPos03 = 2, catPos04 = 3 };
 
-    // The clock's count at the uncle's time; the minute hand comes round to it again every turn of the dial.
+    // The clock's count at the uncle's time: each tap counts one on, so his time comes once.
     static constexpr int kUncleTime = -891;
-    static constexpr int kTapsPerTurn = 12;
 
     Day09Controller() : DayController(9) {}
 
@@ -53,13 +52,10 @@ class Day09Controller : public DayController {
     bool dark() const;
     OBJdoorController& door() const;
     OBJshoudiantongController& torch() const;
-    bool uncleInTheDoorway() const;
+    bool uncleFound(eng::Vec2 light, gameCameraController::SceneState pane) const;
     void hammerOnCrack(const Drop& d);
     void batteryIntoFlashlight(const Drop& d);
     void chase(eng::Vec2 light, gameCameraController::SceneState pane);
     void runTo(const Run& run);
     void foundAtLastSpot();
-
-    bool running_ = false;  // the cat is running to its next spot, or the day is being won
-    int chaseRound_ = 0;    // counts the light going on, which starts the chase over
 };

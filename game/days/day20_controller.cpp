@@ -50,13 +50,13 @@ void Day20Controller::MaoziClicked(const Notification& note) {
     if (note.sender) eng::log(note.sender->gameObject()->name);
 }
 
-// The wand on top of the cupboard can be taken only while the cupboard is shut.
+// The wand lies in the cupboard among its contents: it can be taken while the cupboard stands open, when it shows.
 void Day20Controller::onOBJGuizi03Clicked(const Notification&) {
     if (!m_xiannvbang || m_xiannvbang->destroying()) return;
     const GuiziState state = m_guizi03.as<OBJguizi02Controller>()->mGuiziState;
-    if (state == GuiziState::guizi_Closed)
+    if (state == GuiziState::guizi_Opend)
         m_xiannvbang.collider(true);
-    else if (state == GuiziState::guizi_Opend)
+    else if (state == GuiziState::guizi_Closed)
         m_xiannvbang.collider(false);
 }
 

@@ -21,7 +21,7 @@ class Day20Controller : public DayController {
     Actor m_maozi01;      // the magic hat "OBJmaozi01", a drop target
     Actor m_ChangeAnima;  // with ChangeAnimaController and its smoke
     Actor m_arrow;        // the arrow stuck in the magic hat, pickable once the smoke has freed it
-    Actor m_xiannvbang;   // the fairy wand on the cupboard
+    Actor m_xiannvbang;   // the fairy wand in the cupboard
     Actor m_guizi03;      // the cupboard, with OBJguizi02Controller
 
     void CatClicked(const Notification& note);

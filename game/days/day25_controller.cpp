@@ -23,7 +23,7 @@ void Day25Controller::onDragEventHandle(const Notification& note) {
         {"Imageitem42lansepengtuliao", {"OBJdogdemu"}, [this](const Drop& d) { sprayOnTheDog(d); }},
         {"Imageitem42lansepengtuliao", {"OBJActorGirl"}, [this](const Drop& d) { sprayOnTheGirl(d); }},
         {"Imageitem34CiTieBlue", {"OBJActorGirl"}, [this](const Drop& d) { magnetForTheGirl(d); }},
-    });
+    }, UpFront::noLock);
     // clang-format on
 }
 
@@ -36,7 +36,6 @@ void Day25Controller::sprayCloud(Actor cloud) {
 // The dog turns blue, and the blue magnet will draw it.
 void Day25Controller::sprayOnTheDog(const Drop& d) {
     d.item.destroy();
-    unlock();
     Script s = script();
     s.at(0.05f, [this] { sprayCloud(m_OpengwuguanDog); });
     s.at(1.6f, [this] {
@@ -50,23 +49,27 @@ void Day25Controller::sprayOnTheDog(const Drop& d) {
 // Lose story (25, 1): the paint goes all over the girl.
 void Day25Controller::sprayOnTheGirl(const Drop& d) {
     d.item.destroy();
+    lock();
     Script s = script();
     s.at(0.05f, [this] { sprayCloud(m_Opengwuguan); });
     s.at(0.6f, [this] { m_OActorGirl.as<OBJGirlController>()->girlPengwuguan(); });
     s.at(1.05f, [this] { lose(1); });
 }
 
-// The girl walks over holding out the magnet, and the camera follows her to the middle pane. A blue dog is drawn
-// away to the left and the cat jumps down; any other dog runs at her barking (lose story 2). Each step reads
-// whether the dog is blue at its own moment: the spray may still be drying.
+// The girl walks over holding out the magnet, and the camera follows her to the middle pane; the room stays free
+// all the while. A blue dog is drawn away to the left and the cat jumps down; any other dog runs at her barking
+// (lose story 2). Each step reads whether the dog is blue at its own moment: the spray may still be drying.
 void Day25Controller::magnetForTheGirl(const Drop& d) {
     d.item.destroy();
     Script s = script();
     s.at(0.05f, [this] {
         m_OActorGirl.setScale({1, 1, 1}).play("girlzzwalk").moveTo(3.128261f, -0.6641349f, 2, eng::Ease::OutSine);
     });
-    s.at(kPanStart, [this] { m_gameCamera.as<gameCameraController>()->moveToLeftScene(); });
-    s.at(kPanStart + gameCameraController::kMoveTime, [this] { unlock(); });
+    // Unless the player is on the way already: a second pan on top of theirs would carry on into the closed pane.
+    s.at(kPanStart, [this] {
+        auto* camera = m_gameCamera.as<gameCameraController>();
+        if (!camera->moving()) camera->moveToLeftScene();
+    });
     s.at(2.05f, [this] { m_OActorGirl.setScale({1.2f, 1.2f, 1.2f}).play("girlzzidle").child(0).show(); });
     s.at(2.1f, [this] {
         if (isDogCiTieReady) {

@@ -61,16 +61,15 @@ void Day37Controller::heatTheKey() {
 }
 
 // Opening the door before the key is hot starts the heating over; at the ring the hot key is there to be taken,
-// and the microwave is done with.
+// and the microwave is done with. Run past the ring, it blows up when its door is touched, key or no key.
 void Day37Controller::onWeiboluOpen(const Notification&) {
     eng::log("onWeiboluOpen");
-    if (!keyInWeibolu) return;
     const int t = clock().clickedTimes;
     if (t < kHeatTaps)
         clock().clickedTimes = 0;
-    else if (t == kHeatTaps)
+    else if (t == kHeatTaps && keyInWeibolu)
         redKeyInside();
-    else if (m_Okey)
+    else if (t > kHeatTaps && m_Okey)
         result_bomb();
 }
 
@@ -84,7 +83,7 @@ void Day37Controller::redKeyInside() {
 
 void Day37Controller::onWeiboluClose(const Notification&) {
     eng::log("onWeiboluClose");
-    if (keyInWeibolu && clock().clickedTimes > kHeatTaps) result_bomb();
+    if (clock().clickedTimes > kHeatTaps) result_bomb();
 }
 
 // Lose story (37, 2): heated too long, the microwave blows up.

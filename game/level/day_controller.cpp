@@ -45,6 +45,14 @@ void DayController::unlock() {
     if (shell_) shell_->GameUnLock();
 }
 
+void DayController::holdLock() {
+    if (shell_) shell_->holdLock();
+}
+
+void DayController::releaseLock() {
+    if (shell_) shell_->releaseLock();
+}
+
 void DayController::clear() {
     if (GameManager::instance) GameManager::instance->GameClear();
 }

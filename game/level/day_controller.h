@@ -80,6 +80,9 @@ class DayController : public eng::Component {
     DaysController& shell() const { return *shell_; }
     void lock();
     void unlock();
+    // A lock that no unlock lifts, the bar's on an item's arrival included, until the day releases it.
+    void holdLock();
+    void releaseLock();
     // The day's result; a day has one (a second is ignored with a log line).
     void clear();
     void lose(int story);

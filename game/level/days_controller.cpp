@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/notification_center.h"
+#include "game/core/screen_fit.h"
 #include "game/level/factory_items_controller.h"
 #include "game/level/game_camera_controller.h"
 #include "game/level/hint_layers.h"
@@ -23,7 +24,6 @@ constexpr eng::Vec3 kLeftArrowHome{-114.4f, -51.1f, 0};
 constexpr eng::Vec3 kRightArrowHome{114.4f, -51.1f, 0};
 constexpr eng::Vec3 kLeftArrowAway{0, -800, 0};
 constexpr eng::Vec3 kRightArrowAway{0, 800, 0};
-constexpr float kTallPhoneAspect = 0.51f;
 constexpr float kTallPhoneOrthoSize = 11.8f;
 }  // namespace
 
@@ -62,10 +62,14 @@ void DaysController::start() {
         eng::log("DaysController: no skip offer to answer");
     }
 
-    const eng::Vec2 screen = eng::Camera::screenSize();
-    if (screen.x / screen.y <= kTallPhoneAspect)
-        if (auto* c = m_gameCamera ? m_gameCamera->getComponent<eng::Camera>() : nullptr)
-            c->orthographicSize = kTallPhoneOrthoSize;
+    if (auto* c = m_gameCamera ? m_gameCamera->getComponent<eng::Camera>() : nullptr)
+        usualOrthoSize_ = c->orthographicSize;
+    onScreenResized();
+}
+
+void DaysController::onScreenResized() {
+    if (auto* c = m_gameCamera ? m_gameCamera->getComponent<eng::Camera>() : nullptr; c && usualOrthoSize_ > 0)
+        c->orthographicSize = fittedOrthoSize(usualOrthoSize_, kTallPhoneOrthoSize);
 }
 
 void DaysController::GameLock() {
@@ -74,6 +78,14 @@ void DaysController::GameLock() {
 
 void DaysController::GameUnLock() {
     if (gameCameraController* cam = camera()) cam->GameUnLock();
+}
+
+void DaysController::holdLock() {
+    if (gameCameraController* cam = camera()) cam->holdLock();
+}
+
+void DaysController::releaseLock() {
+    if (gameCameraController* cam = camera()) cam->releaseLock();
 }
 
 // A closed pane's arrow stays active but out of view, so the camera's arrow update does not bring it back.

@@ -23,9 +23,12 @@ public:
 
     void awake() override;
     void start() override;
+    void onScreenResized() override;  // a tall screen sees the day from closer
 
     void GameLock();
     void GameUnLock();
+    void holdLock();  // the camera's held lock: no unlock lifts it until releaseLock()
+    void releaseLock();
     void setLeftBtnDisable();
     void setRightBtnDisable();
     void setLeftBtnEnable();
@@ -41,4 +44,5 @@ public:
 private:
     gameCameraController* camera() const;
     ImageItemPackageController* bar() const;
+    float usualOrthoSize_ = 0;  // the camera's view as the shell set it
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -30,16 +31,8 @@ eng::GameObject* ring(bool make) {
 
 eng::GameObject* targetAt(eng::Vec3 at) {
     const eng::Vec3 half = kItemBox * 0.5f;
-    const eng::Vec3 amn = at - half, amx = at + half;
-    for (eng::BoxCollider* c : eng::Physics::colliders()) {
-        if (!c || !c->live()) continue;
-        eng::Vec3 bmn, bmx;
-        c->worldBounds(bmn, bmx);
-        if (amn.x > bmx.x || bmn.x > amx.x || amn.y > bmx.y || bmn.y > amx.y || amn.z > bmx.z || bmn.z > amx.z)
-            continue;
-        return c->gameObject();
-    }
-    return nullptr;
+    const std::vector<eng::BoxCollider*> touched = eng::Physics::overlapBox(at - half, at + half);
+    return touched.empty() ? nullptr : touched.front()->gameObject();
 }
 
 void follow(eng::Vec3 at) {

@@ -1,7 +1,7 @@
 // While an item is dragged out of the bar, the scene object it would touch if let go there is ringed, so that the
 // player sees where the drop will land. The ring follows the rule the drop itself follows (the dropped object's
-// trigger box reports the first live collider of the physics list that it overlaps), so it never promises another
-// target.
+// trigger box reports first the collider under the release point, or else the one nearest to it), so it never
+// promises another target.
 #pragma once
 #include "engine/core/math.h"
 #include "engine/scene/game_object.h"

@@ -25,7 +25,11 @@ void gameCameraController::start() {
 }
 
 void gameCameraController::move(float dx) {
-    eng::tw::moveBy(transform(), {dx, 0, 0}, kMoveTime);
+    ++movesUnderWay_;
+    eng::Ref<gameCameraController> self(this);
+    eng::tw::moveBy(transform(), {dx, 0, 0}, kMoveTime).onComplete([self] {
+        if (self) --self->movesUnderWay_;
+    });
     if (SoundManager::instance) SoundManager::instance->effect_btnSource();
     stateChecked();
 }
@@ -71,7 +75,17 @@ void gameCameraController::GameLock() {
 }
 
 void gameCameraController::GameUnLock() {
-    show(m_OBJBlock, false);
+    if (!lockHeld_) show(m_OBJBlock, false);
+}
+
+void gameCameraController::holdLock() {
+    lockHeld_ = true;
+    GameLock();
+}
+
+void gameCameraController::releaseLock() {
+    lockHeld_ = false;
+    GameUnLock();
 }
 
 void gameCameraController::openWithButtons(eng::GameObject* layer, std::initializer_list<const char*> buttons) {
@@ -92,15 +106,26 @@ void gameCameraController::openWithButtons(eng::GameObject* layer, std::initiali
 }
 
 void gameCameraController::GameClear() {
+    closePanelsUnderResult();
     openWithButtons(m_OgameClearLayer.get(), {"scene/btnStage", "scene/btnReplay", "scene/btnNext"});
 }
 
 void gameCameraController::GameLose(int, int) {
+    closePanelsUnderResult();
     openWithButtons(m_OgameLoseLayer.get(), {"scene/btnStage", "scene/btnReplay"});
 }
 
 void gameCameraController::GameLose() {
+    closePanelsUnderResult();
     show(m_OgameLoseLayer, true);
+}
+
+// A result takes over the screen: the pause overlay, the hint question and the skip offer the player may have open
+// beneath it close, so that only the result's buttons are there to press.
+void gameCameraController::closePanelsUnderResult() {
+    show(m_OpauseLayer, false);
+    show(m_OquestionLayer, false);
+    show(m_skipLayer, false);
 }
 
 void gameCameraController::setTipText(const std::string& c_text) {

@@ -35,11 +35,16 @@ public:
 
     void moveToRightScene();
     void moveToLeftScene();
+    bool moving() const { return movesUnderWay_ > 0; }  // a pan has started and not yet arrived
     void stateChecked();
     void whichScene();
 
     void GameLock();
     void GameUnLock();
+    // A lock that outlasts every unlock until it is released (a day's story that the bar's unlock on an item's
+    // arrival must not cut short).
+    void holdLock();
+    void releaseLock();
     void GameClear() override;
     void GameLose(int level, int story) override;
     void GameLose();
@@ -60,6 +65,9 @@ public:
 
 private:
     void move(float dx);
+    int movesUnderWay_ = 0;
+    bool lockHeld_ = false;
     // Shows an overlay with its buttons hidden, and the buttons half a second later (no mis-tap as it opens).
     void openWithButtons(eng::GameObject* layer, std::initializer_list<const char*> buttons);
+    void closePanelsUnderResult();
 };

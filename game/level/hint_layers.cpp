@@ -60,16 +60,17 @@ void questionLayerController::updateLables() {
         if (b) b->transform()->setLocalScale({1, 1, 1});
     const int count = tipsCount();
     if (count < 0 || count > 3) return;
-    // The hints already granted read "unlocked"; the next button pulses.
+    // The hints already granted carry a tick beside their number ("Hint 1 ✓"); the next button pulses.
     const int granted = 3 - count;
     for (int i = 0; i < granted && i < static_cast<int>(m_btnYes.size()); ++i) {
         eng::Button* b = m_btnYes[static_cast<std::size_t>(i)].get();
         eng::Transform* label = b ? b->transform()->find("Text") : nullptr;
         if (!label) continue;
+        const std::string key = "uiHint" + std::to_string(i + 1) + "Seen";
         if (auto* loc = label->gameObject()->getComponent<LocalizationText>())
-            loc->setKey("uiHintUnlocked");
+            loc->setKey(key);
         else if (auto* text = label->gameObject()->getComponent<eng::Text>())
-            text->setText(LocalizationManager::GetInstance().GetValue("uiHintUnlocked"));
+            text->setText(LocalizationManager::GetInstance().GetValue(key));
         if (mUsedSprite.empty()) continue;
         if (auto* text = label->gameObject()->getComponent<eng::Text>()) text->outline = mUsedOutline;
         if (auto* image = b->gameObject()->getComponent<eng::Image>()) image->setSprite(mUsedSprite);

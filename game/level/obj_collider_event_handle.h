@@ -1,5 +1,6 @@
-// On a dropped item in the scene: reports the first collider its trigger box touches, once, with
-// "onDragEventHandle" (the day controller reads selfOBJ, the item, and otherOBJ, the object it touched).
+// On a dropped item in the scene: reports the first collider the engine says its trigger box touches (the one under
+// the point where it was let go, else the nearest to it), once, with "onDragEventHandle" (the day controller reads
+// selfOBJ, the item, and otherOBJ, the object it touched).
 #pragma once
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"

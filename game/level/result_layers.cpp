@@ -8,8 +8,10 @@
 #include "engine/scene/world.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
+#include "game/level/game_camera_controller.h"
 
 namespace {
 const char* const kDayStartScene = "01_WhichDayStartScene";
@@ -114,12 +116,56 @@ void pauseLayerController::start() {
     if (m_Day && GameManager::instance) m_Day->setText(std::to_string(GameManager::instance->m_selectedLevel));
 }
 
+void pauseLayerController::update() {
+    if (asked_ == Asked::Nothing) return;
+    eng::GameObject* cam = eng::World::current().find("Main Camera");
+    auto* camera = cam ? cam->getComponent<gameCameraController>() : nullptr;
+    const auto shown = [](const eng::Ref<eng::GameObject>& g) { return g && g->activeInHierarchy(); };
+    if (camera && (shown(camera->m_OgameClearLayer) || shown(camera->m_OgameLoseLayer))) closeQuestion();
+}
+
+void pauseLayerController::onDisable() {
+    closeQuestion();
+}
+
+void pauseLayerController::act(Asked what) {
+    if (what == Asked::Replay) paidReplay();
+    if (what == Asked::Stage) backToStageList();
+}
+
+void pauseLayerController::ask(Asked what, const char* key) {
+    if (!m_confirm) {
+        act(what);
+        return;
+    }
+    buttonSound();
+    asked_ = what;
+    if (m_confirmText) m_confirmText->setText(LocalizationManager::GetInstance().GetValue(key));
+    m_confirm->setActive(true);
+}
+
+void pauseLayerController::closeQuestion() {
+    asked_ = Asked::Nothing;
+    if (m_confirm && m_confirm->activeSelf()) m_confirm->setActive(false);
+}
+
 void pauseLayerController::callback_btnReplay() {
-    paidReplay();
+    ask(Asked::Replay, "uiReplayAsk");
 }
 
 void pauseLayerController::callback_btnStage() {
-    backToStageList();
+    ask(Asked::Stage, "uiStageAsk");
+}
+
+void pauseLayerController::callback_confirmYes() {
+    const Asked what = asked_;
+    closeQuestion();
+    act(what);
+}
+
+void pauseLayerController::callback_confirmNo() {
+    buttonSound();
+    closeQuestion();
 }
 
 void pauseLayerController::callback_btnOk() {
@@ -164,8 +210,12 @@ ENG_REGISTER(pauseLayerController, Component, t) {
         .field("m_btnReplay", &pauseLayerController::m_btnReplay)
         .field("m_btnStage", &pauseLayerController::m_btnStage)
         .field("m_btnOk", &pauseLayerController::m_btnOk)
+        .field("m_confirm", &pauseLayerController::m_confirm)
+        .field("m_confirmText", &pauseLayerController::m_confirmText)
         .handler("callback_btnReplay", &pauseLayerController::callback_btnReplay)
         .handler("callback_btnStage", &pauseLayerController::callback_btnStage)
+        .handler("callback_confirmYes", &pauseLayerController::callback_confirmYes)
+        .handler("callback_confirmNo", &pauseLayerController::callback_confirmNo)
         .handler("callback_btnOk", &pauseLayerController::callback_btnOk)
         .handler("callback_BtnBack", &pauseLayerController::callback_BtnBack)
         .handler("callback_BtnShow", &pauseLayerController::callback_BtnShow)

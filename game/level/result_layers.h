@@ -34,13 +34,28 @@ public:
     eng::Ref<eng::Button> m_btnReplay;
     eng::Ref<eng::Button> m_btnStage;
     eng::Ref<eng::Button> m_btnOk;
+    // The question asked once before the replay (it costs stamina) or the way back to the days (the day is given
+    // up): a layer of the overlay with its text. Without it the buttons act at once.
+    eng::Ref<eng::GameObject> m_confirm;
+    eng::Ref<eng::Text> m_confirmText;
 
     void start() override;
+    void update() override;     // a day's result closes the question
+    void onDisable() override;  // and so does closing the overlay
     void callback_btnReplay();
     void callback_btnStage();
+    void callback_confirmYes();
+    void callback_confirmNo();
     void callback_btnOk();
     void callback_BtnBack();
     void callback_BtnShow();
     void setTipsText(const std::string& c_text);
     void setDayText(const std::string& c_text);
+
+private:
+    enum class Asked { Nothing, Replay, Stage };
+    void ask(Asked what, const char* key);
+    void act(Asked what);  // the replay or the way back, as answered
+    void closeQuestion();
+    Asked asked_ = Asked::Nothing;
 };

@@ -1,7 +1,28 @@
 #include "game/menus/chapter_panels.h"
 
 #include "engine/reflect/registry.h"
+#include "engine/ui/graphics.h"
+#include "game/core/cleared_days.h"
 #include "game/core/data_manager.h"
+#include "game/core/localization.h"
+#include "game/menus/level_button_state_controller.h"
+
+void ChapterPanelBase::start() {
+    updateRedPoint();
+    previewNextDay();
+}
+
+void ChapterPanelBase::previewNextDay() {
+    if (!DataManager::instance) return;
+    for (std::size_t i = mBtnList.size(); i-- > 0;) {
+        const int day = firstDay_ + static_cast<int>(i);
+        auto* button = mBtnList[i] ? mBtnList[i]->getComponent<LevelButtonStateController>() : nullptr;
+        if (button && DataManager::instance->getLevelState(day) == DataManager::instance->strPass) {
+            button->showPreview(day);
+            return;
+        }
+    }
+}
 
 void ChapterPanelBase::updateRedPoint() {
     if (!DataManager::instance) return;
@@ -27,6 +48,23 @@ ENG_REGISTER(chapter03PanelController, Component, t) {
 }
 ENG_REGISTER(HelpPanelController, Component, t) {
     t.field("mBtnList", &HelpPanelController::mBtnList);
+}
+void ChapterProgressLabel::onEnable() {
+    auto* text = gameObject()->getComponent<eng::Text>();
+    if (!text) return;
+    int cleared = 0;
+    for (int day = firstDay; day < firstDay + kDays; ++day) cleared += ClearedDays::isCleared(day);
+    const LocalizationManager& lm = LocalizationManager::GetInstance();
+    text->setText(LocalizationManager::withNumber(lm.GetValue("MenuChapterProgress"), cleared));
+    language_ = lm.generation();
+}
+
+void ChapterProgressLabel::update() {
+    if (language_ != LocalizationManager::GetInstance().generation()) onEnable();
+}
+
+ENG_REGISTER(ChapterProgressLabel, Component, t) {
+    t.field("firstDay", &ChapterProgressLabel::firstDay);
 }
 ENG_REGISTER(imageChapterController, Component, t) {
     t.field("mSpriteList", &imageChapterController::mSpriteList);

@@ -1,5 +1,6 @@
 // The chapter panels of the level selection: twenty day buttons each, in order, whose third child is the mark of
-// a day the player skipped. The panels mark their skipped days when they start.
+// a day the player skipped. The panels mark their skipped days when they start, and show the picture of the day
+// to play next (their highest open day) in their preview.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,11 +12,12 @@ class ChapterPanelBase : public eng::Component {
   public:
     std::vector<eng::Ref<eng::GameObject>> mBtnList;
 
-    void start() override { updateRedPoint(); }
+    void start() override;
     void updateRedPoint();
 
   protected:
     explicit ChapterPanelBase(int firstDay) : firstDay_(firstDay) {}
+    void previewNextDay();
 
   private:
     int firstDay_;
@@ -47,6 +49,19 @@ class HelpPanelController : public ChapterPanelBase {
     ENG_COMPONENT(HelpPanelController)
   public:
     HelpPanelController() : ChapterPanelBase(21) {}
+};
+
+// A chapter card's count of the days cleared in it, "3 / 20", on the card's text; counted whenever it is shown.
+class ChapterProgressLabel : public eng::Component {
+    ENG_COMPONENT(ChapterProgressLabel)
+  public:
+    int firstDay = 1;  // the chapter's days are firstDay … firstDay + 19
+    static constexpr int kDays = 20;
+    void onEnable() override;
+    void update() override;  // and again in another language
+
+  private:
+    int language_ = -1;
 };
 
 // The pictures of the chapter cards; the scene shows them.

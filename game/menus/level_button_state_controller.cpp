@@ -18,14 +18,6 @@
 #include "game/core/sound_manager.h"
 #include "game/menus/tip_image_controller.h"
 
-namespace {
-// A text with "{0}" standing for a day number.
-std::string withDay(std::string text, int day) {
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(day));
-    return text;
-}
-}  // namespace
-
 void LevelButtonStateController::shake() {
     if (shake_) shake_->kill();
     eng::Ref<eng::Transform> t = transform();
@@ -107,7 +99,8 @@ void LevelButtonStateController::clickedCallBack() {
         // It answers, so that the player knows the tap was seen and why nothing opens.
         shake();
         if (SoundManager::instance) SoundManager::instance->effect_Locked();
-        NoticeBanner::say(withDay(LocalizationManager::GetInstance().GetValue("LevelLocked"), day - 1));
+        NoticeBanner::say(
+            LocalizationManager::withNumber(LocalizationManager::GetInstance().GetValue("LevelLocked"), day - 1));
         return;
     }
 
@@ -117,7 +110,8 @@ void LevelButtonStateController::clickedCallBack() {
         if (SoundManager::instance) SoundManager::instance->effect_btnSource();
         isSelected = true;
         showPreview(day);
-        NoticeBanner::say(withDay(LocalizationManager::GetInstance().GetValue("LevelTapAgain"), day));
+        NoticeBanner::say(
+            LocalizationManager::withNumber(LocalizationManager::GetInstance().GetValue("LevelTapAgain"), day));
         return;
     }
     if (!isSelected) return;

@@ -32,11 +32,11 @@ class LevelButtonStateController : public eng::Component {
 
     // The day number written on the button (0 when it cannot be read).
     int dayNumber() const;
+    void showPreview(int day);  // the day's picture in the panel's preview
 
   private:
     void shake();
     void moveCursorHere();
-    void showPreview(int day);
     bool cursorIsHere() const;
     eng::Ref<eng::Tween> shake_;
 };

@@ -6,9 +6,9 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/project_page.h"
 #include "game/core/sound_manager.h"
 #include "game/level/tips_layers.h"
-#include "game/menus/host_requests.h"
 
 namespace {
 
@@ -49,12 +49,12 @@ void TheManhuaSceneController::callback_btnTop() {
 
 void TheManhuaSceneController::rate() {
     click();
-    openWebPage(mMakersPage);
+    ProjectPage::open();
 }
 
 void TheManhuaSceneController::feedback() {
     click();
-    openWebPage(mMakersPage);
+    ProjectPage::open();
 }
 
 void TheManhuaButtonController::start() {
@@ -71,13 +71,12 @@ void TheAboutUsSceneController::callback_btnTop() {
 
 void TheAboutUsSceneController::openMakersPage() {
     click();
-    openWebPage(mMakersPage);
+    ProjectPage::open();
 }
 
 ENG_REGISTER(TheManhuaSceneController, Component, t) {
     using M = TheManhuaSceneController;
     t.field("mTipsLayer", &M::mTipsLayer)
-        .field("mMakersPage", &M::mMakersPage)
         .handler("EnterManhua", &M::EnterManhua)
         .handler("callback_btnTop", &M::callback_btnTop)
         .handler("rate", &M::rate)
@@ -85,7 +84,6 @@ ENG_REGISTER(TheManhuaSceneController, Component, t) {
 }
 ENG_REGISTER(TheManhuaButtonController, Component, t) {}
 ENG_REGISTER(TheAboutUsSceneController, Component, t) {
-    t.field("mMakersPage", &TheAboutUsSceneController::mMakersPage)
-        .handler("callback_btnTop", &TheAboutUsSceneController::callback_btnTop)
+    t.handler("callback_btnTop", &TheAboutUsSceneController::callback_btnTop)
         .handler("openMakersPage", &TheAboutUsSceneController::openMakersPage);
 }

@@ -10,11 +10,10 @@ class TheManhuaSceneController : public eng::Component {
     ENG_COMPONENT(TheManhuaSceneController)
   public:
     eng::Ref<eng::GameObject> mTipsLayer;  // the gallery's tips layer
-    std::string mMakersPage = "https://example.org/catdays";
 
     void EnterManhua(eng::Ref<eng::GameObject> obj);  // each comic button passes its own object
     void callback_btnTop();
-    void rate();
+    void rate();  // both open the project's page (game/core/project_page.h)
     void feedback();
 };
 
@@ -30,7 +29,6 @@ class TheManhuaButtonController : public eng::Component {
 class TheAboutUsSceneController : public eng::Component {
     ENG_COMPONENT(TheAboutUsSceneController)
   public:
-    std::string mMakersPage = "https://example.org/catdays";
     void callback_btnTop();
-    void openMakersPage();
+    void openMakersPage();  // the project's page
 };

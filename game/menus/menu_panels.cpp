@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/core/screen_fit.h"
 #include "game/menus/host_requests.h"
 
 void MoregamePanelController::callback_btnclose() {
@@ -32,9 +33,13 @@ void needShowController::start() {
 }
 
 void ResolutionRatioController::start() {
-    const eng::Vec2 screen = eng::Camera::screenSize();
-    if (screen.y <= 0 || screen.x / screen.y > kTallScreen) return;
-    if (eng::Camera* cam = eng::Camera::main()) cam->orthographicSize = mOrthographicSize;
+    if (eng::Camera* cam = eng::Camera::main()) usual_ = cam->orthographicSize;
+    onScreenResized();
+}
+
+void ResolutionRatioController::onScreenResized() {
+    eng::Camera* cam = eng::Camera::main();
+    if (cam && usual_ > 0) cam->orthographicSize = fittedOrthoSize(usual_, mOrthographicSize);
 }
 
 ENG_REGISTER(MoregamePanelController, Component, t) {

@@ -30,10 +30,15 @@ class needShowController : public eng::Component {
     void start() override;
 };
 
+// The main camera's view on tall screens: `mOrthographicSize` there, the scene's own view elsewhere; chosen again
+// when the screen changes shape.
 class ResolutionRatioController : public eng::Component {
     ENG_COMPONENT(ResolutionRatioController)
   public:
     float mOrthographicSize = 12.8f;
-    static constexpr float kTallScreen = 0.51f;  // width ÷ height at or below which the camera widens
     void start() override;
+    void onScreenResized() override;
+
+  private:
+    float usual_ = 0;  // the camera's view as the scene set it
 };

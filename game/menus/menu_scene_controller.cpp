@@ -13,14 +13,34 @@
 void MenuSceneController::start() {
     refreshRedPoint();
     refreshCount();
+    mPanelState = PanelState::State01;
     if (GameManager::instance) {
         if (GameManager::instance->m_sceneType == GameManager::SceneType::scenetype01) {
             if (SoundManager::instance) SoundManager::instance->bmgSourcePlay();
         } else {
+            openChapterOf(GameManager::instance->m_selectedLevel);
             moveToLeft();
         }
     }
-    mPanelState = PanelState::State01;
+}
+
+// Back from a day: the level selection comes in on that day's chapter, not on the chooser.
+void MenuSceneController::openChapterOf(int day) {
+    if (day < 1 || day > 40) return;
+    const bool first = day <= 20;
+    const eng::Ref<eng::GameObject>& panel = first ? PanelButtonChapter01 : PanelButtonChapter02;
+    if (!panel || !PanelButtonChapter03) return;
+    for (eng::GameObject* g : {panel.get(), PanelButtonChapter03.get()}) {
+        eng::Vec3 p = g->transform()->localPosition();
+        p.x -= kLayerStep;
+        g->transform()->setLocalPosition(p);
+    }
+    if (m_ActorChongwu) {
+        eng::Vec3 p = m_ActorChongwu->transform()->position();
+        p.x -= kLayerStep * PanelButtonChapter03->transform()->lossyScale().x;
+        m_ActorChongwu->transform()->setPosition(p);
+    }
+    mPanelState = first ? PanelState::State02 : PanelState::State03;
 }
 
 void MenuSceneController::buttonSound() {
@@ -39,13 +59,20 @@ void MenuSceneController::unlockMenu() {
     if (blockLayer) blockLayer->setActive(false);
 }
 
+// Slides are measured on the canvas, so a layer lands in the middle whatever the screen's size was when it left
+// or is now.
+eng::TransformTween& MenuSceneController::slide(const eng::Ref<eng::GameObject>& layer, float dx) {
+    eng::Transform* t = layer->transform();
+    return eng::tw::moveLocalX(t, t->localPosition().x + dx, kMoveTime);
+}
+
 void MenuSceneController::slideLayers(float dx) {
     eng::Ref<MenuSceneController> self(this);
-    if (MainLayer) eng::tw::moveBy(MainLayer->transform(), {dx, 0, 0}, kMoveTime);
-    if (SelectLayer) eng::tw::moveBy(SelectLayer->transform(), {dx, 0, 0}, kMoveTime);
+    if (MainLayer) slide(MainLayer, dx);
+    if (SelectLayer) slide(SelectLayer, dx);
     lockMenu();
     if (AchievementLayer) {
-        eng::tw::moveBy(AchievementLayer->transform(), {dx, 0, 0}, kMoveTime).onComplete([self] {
+        slide(AchievementLayer, dx).onComplete([self] {
             if (self) self->unlockMenu();
         });
     } else {
@@ -78,11 +105,15 @@ void MenuSceneController::callback_QuiloBtnStart() {
 
 // A chapter panel and the chooser slide together; the pet walks along.
 void MenuSceneController::slideChapter(const eng::Ref<eng::GameObject>& panel, float dx) {
-    if (panel) eng::tw::moveBy(panel->transform(), {dx, 0, 0}, kMoveTime);
+    if (panel) slide(panel, dx);
     lockMenu();
     eng::Ref<MenuSceneController> self(this);
     if (PanelButtonChapter03) {
-        eng::tw::moveBy(PanelButtonChapter03->transform(), {dx, 0, 0}, kMoveTime).onComplete([self] {
+        // The pet walks in the room, as far as the panels move on the screen.
+        if (m_ActorChongwu)
+            eng::tw::moveBy(m_ActorChongwu->transform(), {dx * PanelButtonChapter03->transform()->lossyScale().x, 0, 0},
+                            kMoveTime);
+        slide(PanelButtonChapter03, dx).onComplete([self] {
             if (self) self->unlockMenu();
         });
     } else {
@@ -94,7 +125,6 @@ void MenuSceneController::chapter1Clicked() {
     buttonSound();
     slideChapter(PanelButtonChapter01, -kLayerStep);
     mPanelState = PanelState::State02;
-    if (m_ActorChongwu) eng::tw::moveBy(m_ActorChongwu->transform(), {-kLayerStep, 0, 0}, kMoveTime);
 }
 
 void MenuSceneController::chapter2Clicked() {
@@ -105,7 +135,6 @@ void MenuSceneController::chapter2Clicked() {
 void MenuSceneController::succ_chapter2Clicked() {
     slideChapter(PanelButtonChapter02, -kLayerStep);
     mPanelState = PanelState::State03;
-    if (m_ActorChongwu) eng::tw::moveBy(m_ActorChongwu->transform(), {-kLayerStep, 0, 0}, kMoveTime);
 }
 
 void MenuSceneController::chapter3Clicked() {}
@@ -120,7 +149,6 @@ void MenuSceneController::btnTopCallback() {
     }
     slideChapter(mPanelState == PanelState::State02 ? PanelButtonChapter01 : PanelButtonChapter02, kLayerStep);
     mPanelState = PanelState::State01;
-    if (m_ActorChongwu) eng::tw::moveBy(m_ActorChongwu->transform(), {kLayerStep, 0, 0}, kMoveTime);
 }
 
 void MenuSceneController::btnAchievementCallback() {

@@ -1,10 +1,11 @@
-// The main menu: three layers side by side, 8 world units apart — the achievement screen on the left, the front
+// The main menu: three layers side by side, 800 canvas pixels apart — the achievement screen on the left, the front
 // layer, the level selection on the right — that slide together; inside the level selection the chapter chooser
 // and the two chapter panels slide the same way. A blocker takes every touch while something slides.
 #pragma once
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/tween.h"
 
 class MenuSceneController : public eng::Component {
     ENG_COMPONENT(MenuSceneController)
@@ -21,8 +22,8 @@ class MenuSceneController : public eng::Component {
     eng::Ref<eng::SpriteRenderer> catobj;
     PanelState mPanelState = PanelState::State01;
 
-    static constexpr float kLayerStep = 8;  // world units between neighbouring layers
-    static constexpr float kMoveTime = 1;   // seconds of every slide
+    static constexpr float kLayerStep = 800;  // canvas pixels between neighbouring layers (8 world units at 9:16)
+    static constexpr float kMoveTime = 1;     // seconds of every slide
 
     void start() override;
 
@@ -51,7 +52,9 @@ class MenuSceneController : public eng::Component {
     void Callback_btnTuvo();
 
   private:
+    static eng::TransformTween& slide(const eng::Ref<eng::GameObject>& layer, float dx);
     void slideLayers(float dx);
+    void openChapterOf(int day);
     void slideChapter(const eng::Ref<eng::GameObject>& panel, float dx);
     void refreshRedPoint();
     void refreshCount();

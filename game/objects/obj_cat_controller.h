@@ -23,6 +23,7 @@ class OBJCatController : public Tappable {
     GameActorsState mGameActorsState = GameActorsState::ActorsState01;  // the scene gives the start value
 
     void onTap() override;
+    bool givesUnderTaps() const override { return true; }
     bool takesTaps() const override { return mGameActorsState != GameActorsState::ActorNotClicked; }
 
     void play01();

@@ -19,6 +19,7 @@ class OBJdashuController : public Tappable {
 
     void start() override;
     void onTap() override;
+    bool givesUnderTaps() const override { return true; }
 
     void playShow();
     void playIceShow();

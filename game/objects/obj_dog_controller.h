@@ -16,6 +16,7 @@ class OBJDogController : public Tappable {
 
     void start() override;
     void onTap() override;
+    bool givesUnderTaps() const override { return true; }
 
     void dogsit();
     void dogeat();

@@ -13,6 +13,7 @@ class OBJGirlController : public Tappable {
     GameActorsState mGameActorsState = GameActorsState::None;  // the scene gives the start value
 
     void onTap() override;
+    bool givesUnderTaps() const override { return true; }
 
     void girlReadBook();
     void girlPengwuguan();

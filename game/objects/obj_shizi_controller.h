@@ -18,6 +18,7 @@ class OBJshiziController : public Tappable {
 
     void start() override;
     void onTap() override;
+    bool givesUnderTaps() const override { return true; }
 
     void Play_shizi_idle_angry();
     void Play_shizi_walk_angry();

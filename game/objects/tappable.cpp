@@ -5,6 +5,7 @@
 #include "engine/platform/input.h"
 #include "engine/reflect/registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 
@@ -34,10 +35,19 @@ const eng::GameObject* tappedObject() {
 
 }  // namespace taps
 
+namespace {
+// Every picture of the object and of what it carries.
+void pressPictures(eng::Transform* t) {
+    if (auto* r = t->gameObject()->getComponent<eng::SpriteRenderer>()) r->press();
+    for (eng::Transform* child : t->children()) pressPictures(child);
+}
+}  // namespace
+
 void Tappable::update() {
     const eng::GameObject* hit = taps::tappedObject();
     if (!hit || hit->name != gameObject()->name || !takesTaps()) return;
     eng::log(hit->name);
+    if (givesUnderTaps()) pressPictures(transform());
     onTap();
 }
 

@@ -37,6 +37,8 @@ class Tappable : public eng::Component {
     virtual void onTap() = 0;
     // While false, the object's taps go unheard and unlogged (a cat made untappable, a machine in the wrong mode).
     virtual bool takesTaps() const { return true; }
+    // A character gives under the finger at once (its pictures squash for a moment), before the story answers.
+    virtual bool givesUnderTaps() const { return false; }
     // The sender of a tap notification that names the tapped object: its rectangle transform, or none when it has
     // only a plain transform.
     eng::Component* rectSender() const;

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 struct Outcome {
     int status = -1;
     std::string firstLine;
+    int lines = 0;  // on standard error
 };
 
 Outcome run(const std::vector<std::string>& args, const std::string& assets, const fs::path& scratch) {
@@ -28,9 +29,14 @@ Outcome run(const std::vector<std::string>& args, const std::string& assets, con
     for (auto& a : all) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const std::string assetsVar = "CATDAYS_ASSETS=" + assets;
+    // No display of any kind: a window cannot open.
+    const auto dropped = [](const std::string& var) {
+        for (const char* name : {"CATDAYS_ASSETS=", "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR="})
+            if (var.rfind(name, 0) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("CATDAYS_ASSETS=", 0) != 0 && std::string(*e).rfind("DISPLAY=", 0) != 0)
-            envp.push_back(*e);
+        if (!dropped(*e)) envp.push_back(*e);
     envp.push_back(const_cast<char*>(assetsVar.c_str()));
     envp.push_back(nullptr);
     const std::string err = (scratch / "stderr.txt").string();
@@ -48,6 +54,8 @@ Outcome run(const std::vector<std::string>& args, const std::string& assets, con
     posix_spawn_file_actions_destroy(&fa);
     std::ifstream in(err);
     std::getline(in, out.firstLine);
+    out.lines = in ? 1 : 0;
+    for (std::string more; std::getline(in, more);) ++out.lines;
     return out;
 }
 
@@ -119,6 +127,7 @@ TEST(CommandLine, BadArgumentsAndAssetFoldersAreOneLineAndExitStatus2) {
          2,
          "catdays: cannot start: scene Day01 cannot be built: template is not valid JSON: templates/dayShell.json"},
         {{"--headless", "--frames", "2"}, good, 0, ""},
+        {{"--save-dir", (scratch / "save").string()}, good, 2, "catdays: cannot open a window (no display)"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -126,10 +135,12 @@ TEST(CommandLine, BadArgumentsAndAssetFoldersAreOneLineAndExitStatus2) {
         SCOPED_TRACE(shown + "(assets " + c.assets + ")");
         const Outcome out = run(c.args, c.assets, scratch);
         EXPECT_EQ(out.status, c.status);
-        if (c.firstLine.empty())
+        if (c.firstLine.empty()) {
             EXPECT_EQ(out.firstLine.rfind("catdays:", 0), std::string::npos) << out.firstLine;
-        else
+        } else {
             EXPECT_EQ(out.firstLine.substr(0, c.firstLine.size()), c.firstLine);
+            EXPECT_EQ(out.lines, 1) << "lines on the terminal";
+        }
     }
     fs::remove_all(scratch);
 }

@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
              "test.txt:3: failed: expect nolog tapped\n  found: logged since the last expectation: \"tapped OBJCat\""},
         Case{"InventoryEmptyWhenItIsNot", "expect inventory\n",
              "test.txt:2: failed: expect inventory\n  found: inventory Imageitem06Jiandao"},
+        Case{"InventoryNoneWhenItIsNot", "expect inventory none\n", "found: inventory Imageitem06Jiandao"},
         Case{"ResultOfTheDay", "tap Blob\nexpect result clear\nexpect result clear 12\nexpect results clear 12\n", ""},
         Case{"ResultOfAnotherDay", "tap Blob\nexpect result clear 7\n",
              "test.txt:3: failed: expect result clear 7\n  found: result clear 12"},
@@ -171,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"jump OBJCat\n", "line 2: unknown command"}, BadLine{"wait soon\n", "line 2: not a time in seconds"},
         BadLine{"pan up\n", "line 2: pan left or pan right"},
+        BadLine{"key space\n", "line 2: key escape, key left, key right or key m"},
+        BadLine{"key\n", "line 2: wrong number of words"},
         BadLine{"expect result maybe\n", "line 2: malformed expectation"},
         BadLine{"drag Imageitem06Jiandao\n", "line 2: wrong number of words"},
         BadLine{"tap NoSuchThing\n", "test.txt:2: failed: tap NoSuchThing"}, BadLine{"tap FarAway\n", "off the screen"},
@@ -287,7 +290,13 @@ INSTANTIATE_TEST_SUITE_P(
              "test.txt:9: failed: expect result clear 2\n  found: result clear 1"},
         Case{"DayAfterAnotherDay", "load 00_LogoScene\nwait 0.5\nday 2\nwait 0.2\n" DAY1_WON "expect results clear 1\n",
              ""},
-        Case{"AnEmptyBarOnDay2", "day 2\nwait 0.5\nexpect inventory\n", ""},
+        Case{"AnEmptyBarOnDay2", "day 2\nwait 0.5\nexpect inventory\nexpect inventory none\n", ""},
+        // The keys reach the game as a player's keyboard would send them.
+        Case{"KeysPanPauseAndMute",
+             "day 1\nwait 1\nkey right\nwait 0.6\nexpect position Main Camera 14.4 0\nkey left\nwait 0.6\n"
+             "expect position Main Camera 0 0\nkey escape\nexpect active Main Camera/Canvas/pauseLayer\n"
+             "key escape\nexpect inactive Main Camera/Canvas/pauseLayer\nkey m\nexpect pref soundMuted 1\n",
+             ""},
         // No stamina: day 1 (the cursor moved onto it by the first tap) asks for more instead of starting.
         Case{"NoStamina",
              "load 00_LogoScene\nwait 0.5\nset pref TiLiNum 0\nset pref m_ManHuaspine00 r\nload 01_MenuScene\n"

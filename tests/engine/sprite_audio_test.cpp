@@ -150,6 +150,28 @@ TEST_F(SpriteAudioTest, SpriteOnACanvasDrawsInTheCanvasOrderFittedToItsRectangle
     EXPECT_NEAR(girl.center.x, list.items[1].center.x, 0.5f);
 }
 
+// A label on a button drawn in grey (one that cannot be pressed yet) is marked to lose its outline's colour too.
+TEST_F(SpriteAudioTest, ALabelOnAGreyButtonIsGreyWithIt) {
+    ASSERT_TRUE(SceneFiles::buildScene(engine->world, nlohmann::json::parse(R"({"objects": [
+      {"name": "Main Camera", "pos": [0, 0, -10], "components": [{"type": "Camera"}], "children": [
+        {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+          {"name": "Locked", "rect": {"size": [300, 100]}, "components": [{"type": "Image", "grey": true}], "children": [
+            {"name": "Label", "rect": {"size": [260, 60]}, "components": [
+               {"type": "Text", "text": "Hint 2", "outline": "#2f7a3d"}]}]},
+          {"name": "Open", "rect": {"size": [300, 100]}, "components": [{"type": "Image"}], "children": [
+            {"name": "Label", "rect": {"size": [260, 60]}, "components": [
+               {"type": "Text", "text": "Hint 1", "outline": "#2f7a3d"}]}]}]}]}]})"),
+                                       "inline"));
+    frames(1);
+    DrawList list;
+    buildDrawList(list);
+    ASSERT_EQ(list.items.size(), 4u);
+    EXPECT_EQ(list.items[1].kind, DrawItem::Kind::Text);
+    EXPECT_TRUE(list.items[1].grey);
+    EXPECT_EQ(list.items[3].kind, DrawItem::Kind::Text);
+    EXPECT_FALSE(list.items[3].grey);
+}
+
 TEST_F(SpriteAudioTest, SoundLengthsComeFromTheFiles) {
     auto wav = Assets::readText("audio/tick.wav");
     auto ogg = Assets::readText("audio/click.ogg");

@@ -155,6 +155,53 @@ TEST_F(WorldInputTest, TriggerHearsOfEveryOverlapEveryPhysicsStage) {
     EXPECT_TRUE(probe->seen.empty());
 }
 
+// The first report names what the trigger's centre lies over (of several, the smallest: the thing lying on the
+// other), else the collider nearest to it, whatever the order the colliders came in.
+TEST_F(WorldInputTest, TriggerHearsFirstOfWhatLiesUnderItsCentreElseOfTheNearest) {
+    struct Box {
+        const char* name;
+        Vec3 pos, size;
+    };
+    struct Case {
+        const char* what;
+        Vec3 at;
+        std::vector<Box> boxes;  // in the order they are made
+        const char* first;
+    };
+    const Case cases[] = {
+        {"on a small thing lying on a big one",
+         {1, 0, 0},
+         {{"Big", {0, 0, 0}, {8, 4, 2}}, {"Small", {1, 0, 0}, {1, 1, 2}}},
+         "Small"},
+        {"on the big one beside the small",
+         {-1.2f, 0, 0},
+         {{"Big", {0, 0, 0}, {8, 4, 2}}, {"Small", {0, 0, 0}, {1, 1, 2}}},
+         "Big"},
+        {"over neither, nearer the second",
+         {0, 0, 0},
+         {{"Far", {-1.4f, 0, 0}, {1, 1, 2}}, {"Near", {1.0f, 0, 0}, {1, 1, 2}}},
+         "Near"},
+        {"over the one made last",
+         {0.9f, 0.9f, 0},
+         {{"Beside", {0, 0, 0}, {1, 1, 2}}, {"Under", {1, 1, 0}, {1, 1, 2}}},
+         "Under"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameObject*> made;
+        for (const Box& b : c.boxes) made.push_back(box(b.name, b.pos, b.size));
+        GameObject* item = box("Imageitem06Jiandao_1", c.at, {2, 2, 2});
+        item->getComponent<BoxCollider>()->isTrigger = true;
+        auto* probe = item->addComponent<OverlapProbe>();
+        made.push_back(item);
+        frames(1);
+        ASSERT_EQ(probe->seen.size(), c.boxes.size());
+        EXPECT_EQ(probe->seen.front(), c.first);
+        for (GameObject* g : made) engine->world.destroy(g);
+        frames(1);
+    }
+}
+
 TEST_F(WorldInputTest, UIOverAWorldObjectTakesTheTap) {
     box("OBJCat", {0, 0, 0}, {4, 4, 1});
     GameObject* btn = panel("BtnPause", {0, 0}, {200, 200});

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -283,6 +286,50 @@ TEST(Drawing, TextsBreakByTheRulesAndShrinkOnlyWhenTheyMustFit) {
             28, false, 520, 110);
         EXPECT_LE(story.lines * media::ttf()->FontLineSkip(story.font), 110);
         for (const std::string& l : linesOf(story.text)) EXPECT_LE(width(story, l), 520) << l;
+        setTextLanguage("zh");
+    }
+    SDL_FreeSurface(target);
+}
+
+// The day's hint box: every hint of every day, in both languages, is set in the box's own size, so the size does not
+// jump from one hint to the next (a longer hint takes more lines, not a smaller face).
+TEST(Drawing, EveryHintFitsTheHintBoxAtItsOwnSize) {
+    if (SdlDrawer::findFont().empty() || !media::ttf()) GTEST_SKIP() << "no CJK font installed";
+    const std::string root = CATDAYS_ASSET_DIR;
+    const nlohmann::json shell = nlohmann::json::parse(std::ifstream(root + "/templates/dayShell.json"));
+    // The text of the hint box: Canvas/tipsLayer/panel/TipsText.
+    std::function<const nlohmann::json*(const nlohmann::json&, const std::vector<std::string>&, std::size_t)> child =
+        [&](const nlohmann::json& o, const std::vector<std::string>& path, std::size_t i) -> const nlohmann::json* {
+        if (i == path.size()) return &o;
+        if (!o.contains("children")) return nullptr;
+        for (const auto& c : o.at("children"))
+            if (c.value("name", "") == path[i]) return child(c, path, i + 1);
+        return nullptr;
+    };
+    const nlohmann::json* box = child(shell, {"Canvas", "tipsLayer", "panel", "TipsText"}, 0);
+    ASSERT_NE(box, nullptr);
+    const int w = (*box)["rect"]["size"][0], h = (*box)["rect"]["size"][1];
+    int px = 0;
+    for (const auto& c : (*box)["components"])
+        if (c["type"] == "Text") px = c["fontSize"];
+    ASSERT_GT(px, 0);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(target);
+    {
+        SdlDrawer d(target);
+        int hints = 0;
+        for (const char* language : {"zh", "en"}) {
+            setTextLanguage(language);
+            std::ifstream table(root +
+                                (std::string(language) == "zh" ? "/text/textChinese.txt" : "/text/textEnglish.txt"));
+            for (std::string line; std::getline(table, line);) {
+                if (line.rfind("Day", 0) != 0 || line.find("Tips") != 5) continue;
+                const std::string text = line.substr(line.find('=') + 1);
+                EXPECT_EQ(d.layText(text, px, false, w, h).px, px) << line;
+                ++hints;
+            }
+        }
+        EXPECT_EQ(hints, 240);  // three a day, forty days, two languages
         setTextLanguage("zh");
     }
     SDL_FreeSurface(target);

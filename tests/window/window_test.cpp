@@ -1,19 +1,25 @@
 // The game in a real window (run under Xvfb by tests/run_in_xvfb.sh), driven by SDL events as a player's mouse and
 // keyboard would send them: windows wider and taller than the game's shapes show nothing beside its area but bars,
-// and a click on a bar reaches nothing; keys pan, pause, mute and toggle full screen. The frames it takes are left
-// in CATDAYS_SHOT_DIR to be looked at.
+// and a click on a bar reaches nothing; keys pan, pause, mute and toggle full screen, and a recording of play with
+// keys and clicks replays. The frames it takes are left in CATDAYS_SHOT_DIR to be looked at.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "app/day_results.h"
 #include "app/recorder.h"
 #include "app/runner.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/io/assets.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -21,10 +27,12 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
 #include "engine/ui/canvas.h"
+#include "game/core/language_choice.h"
 #include "game/core/sound_manager.h"
 #include "game/level/drop_highlight.h"
 #include "game/level/image_item_package_controller.h"
 #include "tests/game/core/core_fixture.h"
+#include "tests/window/x_window.h"
 
 namespace {
 using namespace eng;
@@ -243,9 +251,27 @@ TEST_F(WindowPlay, KeysPanPauseMuteAndGoFullScreen) {
     key(SDLK_F11);
     frames(3);
     EXPECT_TRUE(backend->fullscreen());
+    // Without a window manager too, the window covers the screen and shows the game at once, not a blank window.
+    int w = 0, h = 0, stray = 0, barInside = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    EXPECT_EQ(w, display.w);
+    EXPECT_EQ(h, display.h);
+    const SDL_Point real = xWindowSize(backend->window());
+    EXPECT_EQ(real.x, display.w);
+    EXPECT_EQ(real.y, display.h);
+    countPixels(shot("day_full_screen"), gameArea(w, h), stray, barInside, pw, ph);
+    EXPECT_EQ(pw, w);
+    EXPECT_EQ(ph, h);
+    EXPECT_EQ(stray, 0) << "pixels beside the game's area that are not bars";
+    EXPECT_LT(barInside, w * h / 100) << "the game's area is drawn";
     key(SDLK_F11);
     frames(3);
     EXPECT_FALSE(backend->fullscreen());
+    const SDL_Point back = xWindowSize(backend->window());
+    EXPECT_EQ(back.x, 450);
+    EXPECT_EQ(back.y, 800);
 }
 
 TEST_F(WindowPlay, ADraggedItemRingsItsTargetAndTheSettingsAndALockedDayAnswer) {
@@ -290,9 +316,171 @@ TEST_F(WindowPlay, ADraggedItemRingsItsTargetAndTheSettingsAndALockedDayAnswer) 
     frames(6);
     EXPECT_TRUE(SoundManager::instance->effectLocked->isPlaying());
     shot("locked_day");
+    // Escape goes back as the back button does, and asks before quitting only on the front layer.
+    for (int back = 0; back < 2; ++back) {
+        key(SDLK_ESCAPE);
+        frames(70);
+        EXPECT_FALSE(shown("Canvas/MenuScene/QuitLayer"));
+    }
     key(SDLK_ESCAPE);
     EXPECT_TRUE(shown("Canvas/MenuScene/QuitLayer"));
     shot("quit_question");
+}
+
+TEST_F(WindowPlay, TheMenuLaysItselfOutAgainWhenTheWindowIsResized) {
+    // Where a UI element's centre lies across the game's area (0 its left edge, 1 its right), to the pixel.
+    const auto across = [&](const std::string& path) {
+        const ScreenArea a = gameArea(windowW, windowH);
+        return static_cast<float>(windowPointOf(path).x - a.x) / static_cast<float>(a.w);
+    };
+    open(450, 800, "software");
+    if (!engine) return;
+    windowW = 450, windowH = 800;
+    load("00_LogoScene");
+    load("01_MenuScene");
+    clickUI("Canvas/MenuScene/MainLayer/btnStart");
+    frames(30);
+    SDL_SetWindowSize(backend->window(), 450, 1050);  // while the layers slide
+    windowW = 450, windowH = 1050;
+    frames(40);
+    EXPECT_EQ(backend->screenSize().y, 1050);
+    EXPECT_NEAR(across("Canvas/MenuScene/SelectLayer/PanelButtonChapter03"), 0.5, 0.005);
+    shot("menu_resized_chapters");
+    clickUI("Canvas/MenuScene/SelectLayer/btnTop");
+    frames(70);
+    EXPECT_NEAR(across("Canvas/MenuScene/MainLayer"), 0.5, 0.005);
+    EXPECT_LT(across("Canvas/MenuScene/MainLayer/btnAbout"), 0.95);
+    shot("menu_resized");
+}
+
+TEST_F(WindowPlay, TheCLocalesStartInEnglish) {
+    open(450, 800, "software");
+    if (!engine) return;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(var);
+    struct Case {
+        const char* lang;
+        const char* spoken;
+    };
+    for (const Case c : {Case{"C", "en"}, Case{"C.UTF-8", "en"}, Case{"POSIX", "en"}, Case{"", "en"},
+                         Case{"zh_CN.UTF-8", "zh"}, Case{"de_DE.UTF-8", "en"}}) {
+        SCOPED_TRACE(c.lang);
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(LanguageChoice::choose("", backend->preferredLanguages()), c.spoken);
+    }
+    unsetenv("LANG");
+}
+
+// Under a window manager that frames its windows, the game comes back where it was, launch after launch: the
+// window's own area does not creep down by the height of the title bar.
+TEST(WindowManager, TheWindowComesBackWhereItWasLaunchAfterLaunch) {
+    if (std::system("command -v openbox >/dev/null 2>&1") != 0) GTEST_SKIP() << "openbox is not installed";
+    const auto dir = std::filesystem::temp_directory_path() / ("catdays-window-place-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string ready = (dir / "wm-ready").string();
+    const pid_t wm = fork();
+    if (wm == 0) {
+        execlp("openbox", "openbox", "--startup", ("touch " + ready).c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(wm, 0);
+    for (int i = 0; i < 100 && !std::filesystem::exists(ready); ++i) SDL_Delay(50);
+    ASSERT_TRUE(std::filesystem::exists(ready)) << "openbox did not start";
+    std::vector<std::string> places;
+    for (int launch = 0; launch < 3; ++launch) {
+        const std::string cmd = "CATDAYS_ASSETS='" CATDAYS_ASSET_DIR "' '" CATDAYS_BIN
+                                "' --scene 01_MenuScene --frames 20 "
+                                "--renderer software --save-dir '" +
+                                dir.string() + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        const WindowState state = WindowState::read((dir / "window.json").string());
+        ASSERT_TRUE(state.place.has_value());
+        places.push_back(std::to_string(state.place->x) + "," + std::to_string(state.place->y));
+    }
+    kill(wm, SIGTERM);
+    waitpid(wm, nullptr, 0);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
+}
+
+// The menu, the level selection, a day and its overlays, played with keys and clicks while recording: the
+// recording, replayed headless on the save the play started from, goes the same way (the replay checks the scene
+// before every press and key, and the day's result at the end).
+TEST_F(WindowPlay, ARecordingOfTheMenusADayAndItsOverlaysWithKeysAndClicksReplays) {
+    open(450, 800, "software");
+    if (!engine) return;
+    windowW = 450, windowH = 800;
+    const auto dir = std::filesystem::temp_directory_path() / ("catdays-window-record-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(engine->store.open(dir.string()));
+    Random::seed(1);
+    load("00_LogoScene");
+    engine->store.setString("m_ManHuaspine00", "r");  // the help comic seen,
+    engine->store.setString("m_ManHuaspine01", "r");  // and the first chapter's: day 1 starts at once
+    frames(1);
+    const std::string recorded = (dir / "recorded.txt").string();
+    {
+        catdays::Recorder recorder(recorded);
+        recorder.begin("01_MenuScene", engine->store.filePath());
+        engine->addStage(&recorder);
+        load("01_MenuScene");
+        frames(30);
+        key(SDLK_ESCAPE);  // the quit question
+        frames(20);
+        key(SDLK_ESCAPE);  // and its answer, no
+        frames(20);
+        clickUI("Canvas/MenuScene/MainLayer/btnStart");
+        frames(70);
+        clickUI("Canvas/MenuScene/SelectLayer/PanelButtonChapter03/btnChapter1");
+        frames(70);
+        for (int i = 0; i < 2 && engine->world.activeScene() == "01_MenuScene"; ++i) {
+            clickUI("LevelBtn01");
+            frames(30);
+        }
+        frames(200);
+        EXPECT_EQ(engine->world.activeScene(), "Day01");
+        key(SDLK_RIGHT);
+        frames(40);
+        key(SDLK_m);
+        frames(10);
+        key(SDLK_m);
+        key(SDLK_ESCAPE);  // the pause overlay
+        frames(20);
+        EXPECT_TRUE(shown("Main Camera/Canvas/pauseLayer"));
+        key(SDLK_ESCAPE);
+        frames(20);
+        clickUI("OBJCat");
+        frames(300);
+        EXPECT_TRUE(shown("Main Camera/Canvas/gameClearLayer"));
+        recorder.finish();
+        engine->removeStage(&recorder);
+    }
+    TearDown();
+    std::ifstream in(recorded);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* want :
+         {"key escape\n", "key m\n", "pan right\n", "expect scene Day01\n", "expect results clear 1\n"})
+        EXPECT_NE(text.str().find(want), std::string::npos) << want << " in:\n" << text.str();
+
+    auto b = std::make_unique<OffscreenBackend>(Vec2{450, 800});
+    OffscreenBackend& offscreen = *b;
+    Engine replay(std::move(b));
+    replay.world.setSceneLoader(&core_test::loadScene);
+    catdays::watchResults();
+    Random::seed(1);
+    replay.world.requestSceneLoad("00_LogoScene");
+    for (int i = 0; i < 3; ++i) replay.step();
+    std::vector<catdays::ScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(catdays::parseScript(text.str(), lines, error)) << error;
+    catdays::ScriptRunner runner(replay, offscreen);
+    testing::internal::CaptureStderr();
+    const int rc = runner.run(lines, "recorded.txt");
+    const std::string failure = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << failure << "in:\n" << text.str();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WindowPlay, ADayPlayedInTheWindowPrintsNoDebugLine) {

@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/gl_probe.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/raster_pool.h"
+#include "engine/platform/sdl/window_manager.h"
 #include "engine/platform/window_state.h"
 #include "engine/render/camera.h"
 
@@ -30,6 +31,14 @@ bool noSessionBus() {
     const char* run = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ec;
     return !run || !*run || !std::filesystem::exists(std::filesystem::path(run) / "bus", ec);
+}
+
+// No Wayland display can be reached: none named by a full path, and no runtime folder to find one in. SDL would
+// still try, and the Wayland library would complain about the runtime folder on the terminal before our own line.
+bool noWayland() {
+    const char* named = std::getenv("WAYLAND_DISPLAY");
+    const char* run = std::getenv("XDG_RUNTIME_DIR");
+    return !(named && named[0] == '/') && (!run || !*run);
 }
 #endif
 }  // namespace
@@ -92,11 +101,19 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     // no bus to be found, SDL simply does without.
     const bool busSet =
         noSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 0) == 0;
+    // Without Wayland, SDL is told not to try it (and, failing X and the console too, we say it in our line).
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const bool choseDrivers = (!named || !*named) && noWayland();
+    if (choseDrivers) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 #endif
     const int init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 #if defined(__unix__) && !defined(__ANDROID__)
     if (composeSet) unsetenv("XCOMPOSEFILE");
     if (busSet) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (init != 0 && choseDrivers) {
+        error = "no display";
+        return nullptr;
+    }
 #endif
     if (init != 0) {
         error = SDL_GetError();
@@ -285,14 +302,34 @@ void SdlBackend::pollEvents(FrameEvents& out) {
 }
 
 bool SdlBackend::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return coversDisplay_ ||
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void SdlBackend::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
     // The window's place is kept from before, so that leaving full screen finds it again.
-    if (on && !fullscreen()) remember();
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (on) remember();
+    if (!windowManagerRuns(window_)) {
+        // Nobody would carry out SDL's request: the window covers the display by itself, and comes back.
+        if (on) {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_Rect display;
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) {
+                logWarning(std::string("window: full screen refused (") + SDL_GetError() + ")");
+                return;
+            }
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        } else {
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+        coversDisplay_ = on;
+    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logWarning(std::string("window: full screen refused (") + SDL_GetError() + ")");
+    }
     state_.fullscreen = fullscreen();
     redrawAll_ = true;
 }
@@ -304,6 +341,10 @@ void SdlBackend::remember() {
         WindowState::Place p;
         SDL_GetWindowPosition(window_, &p.x, &p.y);
         SDL_GetWindowSize(window_, &p.w, &p.h);
+        // SDL tells where the window's own area is, but a window manager puts a new window's frame where it is
+        // asked to: kept as it was, the window would come back lower by the title bar at every launch.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) p.x -= left, p.y -= top;
         state_.place = p;
     }
     state_.fullscreen = full;
@@ -431,6 +472,9 @@ std::vector<std::string> SdlBackend::preferredLanguages() const {
     for (const SDL_Locale* l = locales; l && l->language; ++l)
         out.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
     SDL_free(locales);
+    // SDL names no language for the C and POSIX locales (or none set at all): a desktop that speaks none of the
+    // game's languages, unlike a headless run, which has no system to ask.
+    if (out.empty()) out.push_back("C");
     return out;
 }
 

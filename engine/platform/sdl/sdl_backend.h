@@ -55,6 +55,7 @@ class SdlBackend : public Backend {
     // When SDL had the display, and when the window and its renderer were there.
     double videoReadyUnixMs() const { return videoReadyMs_; }
     double windowReadyUnixMs() const { return windowReadyMs_; }
+    SDL_Window* window() const { return window_; }
 
   private:
     SdlBackend() = default;
@@ -84,6 +85,8 @@ class SdlBackend : public Backend {
     std::string stateFile_;
     WindowState state_;
     bool iconSet_ = false;
+    bool coversDisplay_ = false;  // full screen without a window manager: the window itself covers the display
+    SDL_Rect windowed_{};         // where it was before
 };
 
 // Headless, with pictures: draws off-screen with SDL's software renderer when asked for a screenshot.

@@ -511,6 +511,11 @@ void SdlDrawer::prepare(const DrawList& list, SDL_Rect vp) {
                     op.outlineOffset = std::max(1.0f, d.fontPx / 16);
                     op.outline = {byte(txt->outline.r), byte(txt->outline.g), byte(txt->outline.b),
                                   byte(txt->outline.a * d.color.a)};
+                    if (d.grey) {
+                        // As a grey picture is: its luminance.
+                        const float l = 0.299f * txt->outline.r + 0.587f * txt->outline.g + 0.114f * txt->outline.b;
+                        op.outline.r = op.outline.g = op.outline.b = byte(l);
+                    }
                 }
                 // Turned round the text's centre: the box of its turned corners, and the outline's reach.
                 const float hx = tw / 2, hy = th / 2, mx = x + hx, my = y + hy;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "game/core/data_manager.h"
@@ -48,6 +49,15 @@ struct BadSave {
     std::optional<json> stored;  // what the file holds under the key; none: the key is missing
     json repaired;               // what the game holds afterwards
 };
+
+// What a case is, as test listings and failures name it: the key, what the file holds there and what is kept.
+void PrintTo(const BadSave& c, std::ostream* os) {
+    auto shortly = [](const json& j) {
+        const std::string text = j.dump();
+        return text.size() <= 40 ? text : text.substr(0, 37) + "...";
+    };
+    *os << c.key << " stored as " << (c.stored ? shortly(*c.stored) : "nothing") << ", kept as " << shortly(c.repaired);
+}
 
 class SaveRepairTest : public CoreTest, public ::testing::WithParamInterface<BadSave> {};
 

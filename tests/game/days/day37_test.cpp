@@ -62,22 +62,26 @@ TEST_F(Day37Test, FourTapsShowNothingTheFifthRingsAndTheDoorOpensOnTheRedKeyNotT
     EXPECT_FALSE(logged(mark, "missing clip"));
 }
 
-// The clock's own count runs whatever is in the microwave; only a key inside makes it heat something.
-TEST_F(Day37Test, TapsBeforeTheKeyIsInNeitherHeatAKeyNorBlowTheEmptyMicrowaveUp) {
-    for (int taps : {5, 6}) {
-        SCOPED_TRACE(taps);
+// The clock's own count runs whatever is in the microwave: only a key inside is heated, but a door opened or shut
+// with the count past five blows the microwave up, empty or not.
+TEST_F(Day37Test, TheEmptyMicrowaveHeatsNothingAndBlowsUpWhenTouchedPastFiveTaps) {
+    struct Case {
+        int beforeOpening, whileOpen;
+        const char* result;
+    };
+    for (const Case c : {Case{5, 0, ""}, Case{6, 0, "lose 37-2"}, Case{3, 3, ""}, Case{5, 1, "lose 37-2"}}) {
+        SCOPED_TRACE(std::to_string(c.beforeOpening) + " taps, then " + std::to_string(c.whileOpen) + " while open");
         load("Day37");
         pan(true);
         const auto mark = eng::Log::nextIndex();
-        clockTaps(taps);
+        clockTaps(c.beforeOpening);
         tap(kOven);
         advance(0.3);
-        EXPECT_EQ(oven().mWeiboluState, OBJWeiboluController::WeiboluState::weibolu_Opend);
-        tap(kOven);
+        clockTaps(c.whileOpen);
+        if (!locked()) tap(kOven);
         advance(1.5);
         EXPECT_FALSE(shown(kRedKey));
-        EXPECT_FALSE(locked());
-        EXPECT_EQ(resultSince(mark), "");
+        EXPECT_EQ(resultSince(mark), c.result);
     }
 }
 

@@ -113,17 +113,23 @@ TEST_F(CameraTest, TheLockBlocksTheSceneAndTheBarButNotTheTopBar) {
     EXPECT_TRUE(shown("Main Camera/Canvas/pauseLayer"));
 }
 
-TEST_F(CameraTest, TallPhonesSeeANarrowerView) {
+TEST_F(CameraTest, TallPhonesSeeANarrowerViewAlsoWhenTheScreenTurnsTallDuringTheDay) {
     struct Case {
         eng::Vec2 screen;
         float size;
     };
-    for (const Case& c :
-         {Case{{510, 1000}, 11.8f}, Case{{400, 900}, 11.8f}, Case{{520, 1000}, 12.8f}, Case{{450, 800}, 12.8f}}) {
+    const Case cases[] = {{{510, 1000}, 11.8f}, {{400, 900}, 11.8f}, {{520, 1000}, 12.8f}, {{450, 800}, 12.8f}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
         backend_->setScreenSize(c.screen);
         openDay();
         EXPECT_FLOAT_EQ(eng::Camera::main()->orthographicSize, c.size);
+        // A window resized, a phone turned: the view is the one the day would have started with.
+        for (const Case& then : cases) {
+            backend_->setScreenSize(then.screen);
+            frames(1);
+            EXPECT_FLOAT_EQ(eng::Camera::main()->orthographicSize, then.size);
+        }
     }
 }
 

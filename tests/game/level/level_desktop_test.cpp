@@ -20,11 +20,11 @@ class DesktopDayTest : public LevelTest {
         frames(1);
     }
     float cameraX() const { return camera()->transform()->position().x; }
-    eng::GameObject* box(const char* name, eng::Vec3 at) {
+    eng::GameObject* box(const char* name, eng::Vec3 at, eng::Vec3 size = {2, 2, 1}) {
         eng::GameObject* g = engine->world.create(name);
         g->layer = "gameActorLayer";
         g->transform()->setPosition(at);
-        g->addComponent<eng::BoxCollider>()->size = {2, 2, 1};
+        g->addComponent<eng::BoxCollider>()->size = size;
         return g;
     }
     // Presses on a bar item, then moves the pointer about without letting go.
@@ -144,6 +144,26 @@ TEST_F(DesktopDayTest, ADraggedItemRingsWhatItsDropWouldTouchAndNothingOverTheFl
     EXPECT_FALSE(ring->activeSelf());
     advance(0.2);
     EXPECT_EQ(countLog(since, "***** obj02:OBJbox"), 1);  // the drop touched what was ringed
+}
+
+// A cup on a table, the table made first: over the cup the ring and the drop both choose the cup, beside it the
+// table, though the item's box touches both each time.
+TEST_F(DesktopDayTest, TheRingAndTheDropChooseWhatLiesUnderTheFingerElseTheNearest) {
+    eng::GameObject* day = find("TestDay");
+    day->removeComponent(day->getComponent<TestDayController>());  // nobody hands the item back
+    frames(1);
+    eng::GameObject* table = box("OBJtable", {0, 2, 0}, {8, 4, 1});
+    eng::GameObject* cup = box("OBJcup", {1, 2.5f, 0}, {1, 1, 1});
+    pressItem(kScissors);
+    moveTo(screenOfWorld({-0.2f, 2.5f, 0}));
+    EXPECT_EQ(DropHighlight::ringed(), table);
+    moveTo(screenOfWorld({1.2f, 2.6f, 0}));
+    EXPECT_EQ(DropHighlight::ringed(), cup);
+    const std::size_t since = mark();
+    letGo(screenOfWorld({1.2f, 2.6f, 0}));
+    advance(0.2);
+    EXPECT_EQ(countLog(since, "***** obj02:OBJcup"), 1);
+    EXPECT_EQ(countLog(since, "***** obj02:"), 1);  // one report for the drop
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(HintTest, WithoutTokensTheQuestionLayerWalksFromThreeHintsToTheSkip) {
     closeTips();
     pressQuestion();
     EXPECT_EQ(usable(), (std::vector<bool>{true, true, false, false}));
-    EXPECT_EQ(text(kButtons[0] + "/Text"), "已解锁");
+    EXPECT_EQ(text(kButtons[0] + "/Text"), "提示一 ✓");
     EXPECT_EQ(text(kButtons[1] + "/Text"), "提示二");
     EXPECT_EQ(pulsing(), 1);
 
@@ -97,6 +97,9 @@ TEST_F(HintTest, WithoutTokensTheQuestionLayerWalksFromThreeHintsToTheSkip) {
     pressQuestion();
     EXPECT_EQ(usable(), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(pulsing(), 3);
+    // Each used hint keeps its number, so the three can be told apart.
+    EXPECT_EQ(text(kButtons[1] + "/Text"), "提示二 ✓");
+    EXPECT_EQ(text(kButtons[2] + "/Text"), "提示三 ✓");
     tapUI(kButtons[3]);
     ASSERT_TRUE(shown(kCanvas + "skipLayer"));
     EXPECT_EQ(text(kCanvas + "skipLayer/panel/TipsText"), "三条提示都已经用完了。要跳过这一天，直接去下一天吗？");

@@ -38,6 +38,16 @@ protected:
     std::string text(const std::string& path) const {
         return find(path)->getComponentInChildren<eng::Text>(true)->text;
     }
+    // A button of an overlay; on the pause overlay, where it gives the day up, it asks first and is answered yes.
+    void press(const std::string& which, const std::string& button) {
+        tapUI(button);
+        if (which != "pause") return;
+        ASSERT_TRUE(shown(kConfirm));
+        EXPECT_TRUE(loads.empty()) << "before the answer";
+        tapUI(kConfirm + "/panel/btnYes");
+        EXPECT_FALSE(shown(kConfirm));
+    }
+    const std::string kConfirm = kCanvas + "pauseLayer/confirm";
 };
 
 TEST_F(OverlayTest, ReplayCostsFiveAfterALossOrFromThePauseAndNothingAfterAClear) {
@@ -53,7 +63,7 @@ TEST_F(OverlayTest, ReplayCostsFiveAfterALossOrFromThePauseAndNothingAfterAClear
         openDay();
         open(c.overlay);
         Prefs::TiLiNum(c.stamina);
-        tapUI(replayButton(c.overlay));
+        press(c.overlay, replayButton(c.overlay));
         frames(1);
         EXPECT_EQ(Prefs::TiLiNum(), c.after);
         EXPECT_EQ(loads, c.replays ? std::vector<std::string>{"01_WhichDayStartScene"} : std::vector<std::string>{});
@@ -64,7 +74,7 @@ TEST_F(OverlayTest, ReplayCostsFiveAfterALossOrFromThePauseAndNothingAfterAClear
             tapUI(kCanvas + "AddTiLiYNLayer/panel/btnYes");
             EXPECT_FALSE(shown(kCanvas + "AddTiLiYNLayer"));
             EXPECT_EQ(Prefs::TiLiNum(), c.stamina + 20);
-            tapUI(replayButton(c.overlay));
+            press(c.overlay, replayButton(c.overlay));
             frames(1);
             EXPECT_EQ(Prefs::TiLiNum(), c.stamina + 15);
             EXPECT_EQ(loads, std::vector<std::string>{"01_WhichDayStartScene"});
@@ -132,11 +142,44 @@ TEST_F(OverlayTest, StageButtonsGoBackToTheStageList) {
         const std::string path = std::string(overlay) == "pause"   ? kCanvas + "pauseLayer/panel/btnStage"
                                  : std::string(overlay) == "clear" ? kCanvas + "gameClearLayer/scene/btnStage"
                                                                    : kCanvas + "gameLoseLayer/scene/btnStage";
-        tapUI(path);
+        press(overlay, path);
         frames(1);
         EXPECT_EQ(loads, std::vector<std::string>{"01_MenuScene"});
         EXPECT_EQ(gm->m_sceneType, GameManager::SceneType::scenetype02);
         EXPECT_EQ(countLog(since, "clickedcallback_BtnStage"), 1);
+    }
+}
+
+TEST_F(OverlayTest, ThePauseAsksOnceBeforeGivingTheDayUpAndAResultClosesTheQuestion) {
+    for (const char* button : {"btnReplay", "btnStage"}) {
+        SCOPED_TRACE(button);
+        openDay();
+        open("pause");
+        const int stamina = Prefs::TiLiNum();
+        tapUI(kCanvas + "pauseLayer/panel/" + button);
+        ASSERT_TRUE(shown(kConfirm));
+        EXPECT_EQ(text(kConfirm + "/panel/TipsText"), std::string(button) == "btnReplay"
+                                                          ? "要重新开始这一天吗？会用掉 5 点体力。"
+                                                          : "要离开这一天，回到选关吗？这一天的进度不会保留。");
+        // No: the pause overlay as it was, the day and the stamina kept.
+        tapUI(kConfirm + "/panel/btnNo");
+        EXPECT_FALSE(shown(kConfirm));
+        EXPECT_TRUE(shown(kCanvas + "pauseLayer"));
+        EXPECT_EQ(Prefs::TiLiNum(), stamina);
+        EXPECT_TRUE(loads.empty());
+        // Closed with the overlay, it is not there when the overlay opens again.
+        tapUI(kCanvas + "pauseLayer/panel/" + button);
+        tapUI(kCanvas + "pauseLayer/panel/btnOk");  // under the question: not reached
+        EXPECT_TRUE(shown(kConfirm));
+        find(kCanvas + "pauseLayer")->setActive(false);
+        open("pause");
+        EXPECT_FALSE(shown(kConfirm));
+        // A result that arrives while it is asked closes the question.
+        tapUI(kCanvas + "pauseLayer/panel/" + button);
+        gm->GameClear();
+        frames(1);
+        EXPECT_FALSE(shown(kConfirm));
+        EXPECT_TRUE(loads.empty());
     }
 }
 

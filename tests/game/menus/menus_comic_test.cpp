@@ -197,5 +197,31 @@ TEST_F(GalleryTest, RefusesAComicNotPlayedWithAMessageAndPlaysAPlayedOneAgain) {
     EXPECT_EQ(gm().m_sceneType, GameManager::SceneType::scenetype01);
 }
 
+// Captions that share a place take turns: one fades out before the next fades in, so no two are ever read over
+// each other (captions of panels side by side may show together).
+TEST_F(MenusTest, CaptionsInOnePlaceShowOneAtATime) {
+    for (const char* comic :
+         {"00_TheHelpSceneSpine", "00_OpenSceneSpine01", "00_OpenSceneSpine02", "00_OpenSceneSpine03"}) {
+        SCOPED_TRACE(comic);
+        load(comic);
+        std::vector<eng::Image*> captions;
+        for (eng::Transform* t : find("Main Camera/Canvas")->transform()->children())
+            if (t->gameObject()->name.rfind("Caption", 0) == 0)
+                captions.push_back(t->gameObject()->getComponent<eng::Image>());
+        ASSERT_GE(captions.size(), 2u);
+        int overlaps = 0;
+        for (int frame = 0; frame < 60 * 16 && scene() == comic; ++frame) {
+            for (std::size_t i = 0; i < captions.size(); ++i)
+                for (std::size_t j = i + 1; j < captions.size(); ++j) {
+                    const eng::Vec3 a = captions[i]->transform()->position(), b = captions[j]->transform()->position();
+                    overlaps +=
+                        captions[i]->color.a > 0.02f && captions[j]->color.a > 0.02f && eng::distance(a, b) < 1e-3f;
+                }
+            frames(1);
+        }
+        EXPECT_EQ(overlaps, 0) << "frames with two captions in one place";
+    }
+}
+
 }  // namespace
 }  // namespace menus_test

@@ -1,6 +1,7 @@
 // What a player looks for in the menu: the sound settings as they are whenever the panel opens, kept in the save;
 // days that answer a tap (a locked one shakes with a knock, the first tap on an open one says what the second does);
-// cleared days told from open ones; Escape asking before quitting; the day card tapped away.
+// cleared days told from open ones; Escape as each screen's back button, asking before quitting; the day card tapped
+// away.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
@@ -139,6 +140,62 @@ TEST_F(DesktopMenuTest, EscapeClosesWhatIsOpenAndOtherwiseAsksBeforeQuitting) {
     key(eng::Key::Escape);
     tap(kMenu + "QuitLayer/scene/btnYes");
     EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(DesktopMenuTest, EscapeIsEachScreensBackButtonAndWaitsWhileTheLayersSlide) {
+    const auto centred = [&](const std::string& path) {
+        return std::abs(find(kMenu + path)->transform()->position().x) < 1e-3f;
+    };
+    openMenu();
+    openChapter(1);
+    key(eng::Key::Escape);  // a chapter's days → the chapter chooser
+    EXPECT_FALSE(active(kMenu + "QuitLayer"));
+    key(eng::Key::Escape);  // while it slides: nothing
+    advance(1.05);
+    EXPECT_TRUE(centred("SelectLayer/PanelButtonChapter03"));
+    EXPECT_FALSE(active(kMenu + "QuitLayer"));
+    key(eng::Key::Escape);  // the chooser → the front layer
+    advance(1.05);
+    EXPECT_TRUE(centred("MainLayer"));
+    EXPECT_FALSE(active(kMenu + "QuitLayer"));
+    tap("btnAchievement");
+    advance(1.05);
+    key(eng::Key::Escape);  // the achievements → the front layer
+    advance(1.05);
+    EXPECT_TRUE(centred("MainLayer"));
+    EXPECT_FALSE(active(kMenu + "QuitLayer"));
+    key(eng::Key::Escape);  // only there does it ask
+    EXPECT_TRUE(active(kMenu + "QuitLayer"));
+
+    // The other screens: back to where they came from; a comic is skipped, as its skip button would.
+    struct Case {
+        const char* scene;
+        const char* next;
+    };
+    dm().setManHua(0, DataManager::ManhuaState::r);
+    for (const Case c :
+         {Case{"00_TheManhuaScene", "01_MenuScene"}, Case{"00_TheAboutUsScene", "01_MenuScene"},
+          Case{"00_TheHelpSceneSpine", "01_MenuScene"}, Case{"00_OpenSceneSpine01", "01_WhichDayStartScene"},
+          Case{"00_OpenSceneSpine02", "01_WhichDayStartScene"}, Case{"00_OpenSceneSpine03", "01_WhichDayStartScene"},
+          Case{"Day00", "01_MenuScene"}}) {
+        SCOPED_TRACE(c.scene);
+        gm().mSceneOfLast = GameManager::SceneOfLast::BackToWhichDayScene;
+        load(c.scene);
+        advance(0.5);
+        loads.clear();
+        key(eng::Key::Escape);
+        frames(1);
+        EXPECT_EQ(loads, std::vector<std::string>{c.next});
+    }
+    // In the gallery a message on top goes first.
+    dm().setManHua(3, DataManager::ManhuaState::l);
+    load("00_TheManhuaScene");
+    loads.clear();
+    tap("Main Camera/Canvas/3");
+    ASSERT_TRUE(active("Main Camera/Canvas/TipsLayer"));
+    key(eng::Key::Escape);
+    EXPECT_FALSE(active("Main Camera/Canvas/TipsLayer"));
+    EXPECT_TRUE(loads.empty());
 }
 
 TEST_F(DesktopMenuTest, TheDayCardCanBeTappedAwayAfterAMoment) {

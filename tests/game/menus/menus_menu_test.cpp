@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/prefs.h"
+#include "game/core/project_page.h"
 #include "game/menus/menu_scene_controller.h"
+#include "game/menus/tip_image_controller.h"
 #include "tests/game/menus/menus_fixture.h"
 
 namespace menus_test {
@@ -79,16 +81,90 @@ TEST_F(MenuTest, LayersSlideEightUnitsBehindABlockerThatLiftsWhenTheyStop) {
     EXPECT_NEAR(x(kMenu + "MainLayer"), 0, 1e-3);
 }
 
-TEST_F(MenuTest, ComingBackFromADayOpensOnTheChapterChooserWithoutStartingTheMusic) {
-    gm().m_sceneType = GameManager::SceneType::scenetype02;
-    openMenu();
-    advance(1.05);
-    EXPECT_NEAR(x(kMenu + "SelectLayer"), 0, 1e-3);
-    EXPECT_NEAR(x(kSelect + "PanelButtonChapter03"), 0, 1e-3);
-    EXPECT_FALSE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+// Where the centre of a UI element is on the screen, as a share of the screen's width.
+TEST_F(MenuTest, EveryLayerLandsInTheMiddleWhicheverShapeTheScreenHasOrTakesOnTheWay) {
+    auto across = [&](const std::string& path) {
+        eng::GameObject* g = find(path);
+        eng::Canvas* canvas = world().find("Main Camera/Canvas")->getComponent<eng::Canvas>();
+        canvas->layout();
+        eng::Vec3 c[4];
+        static_cast<eng::RectTransform*>(g->transform())->worldCorners(c);
+        return canvas->worldToScreen((c[0] + c[2]) * 0.5f).x / backend().screenSize().x;
+    };
+    const eng::Vec2 shapes[] = {{450, 800}, {450, 1050}, {600, 800}};
+    for (const eng::Vec2 first : shapes)
+        for (const eng::Vec2 then : shapes) {
+            SCOPED_TRACE(std::to_string(first.x) + "x" + std::to_string(first.y) + " then " + std::to_string(then.x) +
+                         "x" + std::to_string(then.y));
+            backend().setScreenSize(first);
+            openMenu();
+            tap("btnStart");
+            advance(0.5);
+            backend().setScreenSize(then);  // half way
+            advance(0.55);
+            EXPECT_NEAR(across(kSelect + "PanelButtonChapter03"), 0.5, 1e-3);
+            EXPECT_FLOAT_EQ(eng::Camera::main()->orthographicSize, then.x / then.y < 0.5f ? 7.2f : 6.4f);
+            tap("btnChapter1");
+            advance(1.05);
+            EXPECT_NEAR(across(kSelect + "PanelButtonChapter01"), 0.5, 1e-3);
+            backend().setScreenSize(first);
+            tap("btnTop");
+            advance(1.05);
+            tap("btnTop");
+            advance(1.05);
+            EXPECT_NEAR(across(kMenu + "MainLayer"), 0.5, 1e-3);
+            // The right-hand column is on the screen, whole.
+            for (const char* b : {"btnFeatured", "btnEnding", "btnAbout"})
+                EXPECT_LT(across(kMenu + "MainLayer/" + b), 0.95) << b;
+            tap("btnAchievement");
+            advance(1.05);
+            EXPECT_NEAR(across(kMenu + "AchievementLayer"), 0.5, 1e-3);
+        }
+    backend().setScreenSize({450, 800});
+}
+
+TEST_F(MenuTest, ComingBackFromADayOpensOnItsChapterWithoutStartingTheMusic) {
+    struct Case {
+        int day;
+        const char* inView;  // under the level selection
+    };
+    for (const Case c :
+         {Case{7, "PanelButtonChapter01"}, Case{25, "PanelButtonChapter02"}, Case{0, "PanelButtonChapter03"}}) {
+        SCOPED_TRACE(c.day);
+        gm().m_selectedLevel = c.day;
+        gm().m_sceneType = GameManager::SceneType::scenetype02;
+        openMenu();
+        advance(1.05);
+        EXPECT_NEAR(x(kMenu + "SelectLayer"), 0, 1e-3);
+        EXPECT_NEAR(x(kSelect + c.inView), 0, 1e-3);
+        EXPECT_FALSE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+        if (c.day == 0) continue;
+        // Its back button leads to the chapter chooser.
+        tap("btnTop");
+        advance(1.05);
+        EXPECT_NEAR(x(kSelect + "PanelButtonChapter03"), 0, 1e-3);
+        EXPECT_NEAR(x("m_ActorChongwu"), 10.6, 1e-3);  // the pet has walked back out
+    }
     gm().m_sceneType = GameManager::SceneType::scenetype01;
     openMenu();
     EXPECT_TRUE(world().find("SoundManager/bmgSource")->getComponent<eng::AudioSource>()->isPlaying());
+}
+
+TEST_F(MenuTest, EachChapterPreviewsItsNextDayAndItsCardCountsTheDaysCleared) {
+    for (int day : {1, 2, 21}) dm().ClearLevel(day);  // days 3 and 22 come next
+    openMenu();
+    const auto preview = [&](int chapter) {
+        return find(kSelect + "PanelButtonChapter0" + std::to_string(chapter) + "/Preview/Picture")
+            ->getComponent<eng::Image>()
+            ->sprite;
+    };
+    const auto& pictures =
+        find(kSelect + "PanelButtonChapter01/Preview/Picture")->getComponent<TipImageController>()->mListSprite;
+    ASSERT_GE(pictures.size(), 22u);
+    EXPECT_EQ(preview(1), pictures[2]);
+    EXPECT_EQ(preview(2), pictures[21]);
+    EXPECT_EQ(text(kSelect + "PanelButtonChapter03/btnChapter1/Progress"), "2 / 20");
+    EXPECT_EQ(text(kSelect + "PanelButtonChapter03/btnChapter2/Progress"), "1 / 20");
 }
 
 TEST_F(MenuTest, AFreshSaveOpensDays1And21AndPutsTheCursorOnDay21) {
@@ -149,10 +225,11 @@ TEST_F(MenuTest, WithTooLittleStaminaTheSecondTapOffersStaminaAndLoadsNothing) {
     EXPECT_FALSE(active(kMenu + "AddTiLiYNLayer"));
     tap(button(21));
     EXPECT_TRUE(active(kMenu + "AddTiLiYNLayer"));
+    EXPECT_EQ(text(kMenu + "AddTiLiYNLayer/panel/TipsText"), "体力不够了。要领取 20 点体力吗？");  // as in a day
     EXPECT_EQ(Prefs::TiLiNum(), 4);
     EXPECT_TRUE(loads.empty());
     // Accepted: 20 stamina, the offer closes, and the day starts with the cursor still on it.
-    tap(kMenu + "AddTiLiYNLayer/scene/btnYes");
+    tap(kMenu + "AddTiLiYNLayer/panel/btnYes");
     EXPECT_FALSE(active(kMenu + "AddTiLiYNLayer"));
     EXPECT_EQ(Prefs::TiLiNum(), 24);
     tap(button(21));
@@ -208,18 +285,53 @@ TEST_F(MenuTest, TheSettingsAndPanelsOpenAndCloseAndTheMusicSliderSetsTheVolume)
     tap(kMenu + "SettingLayer/Panel/btnBack");
     EXPECT_FALSE(active(kMenu + "SettingLayer"));
 
+    ProjectPage::address() = "https://catdays.test/";
+    openMenu();
     auto* cat = world().find("catobj")->getComponent<eng::SpriteRenderer>();
     tap("btnFeatured");
     EXPECT_TRUE(active(kMenu + "moregamepanel"));
     EXPECT_EQ(cat->sortingOrder, 0);
-    const std::size_t mark = eng::Log::nextIndex();
-    tap(kMenu + "moregamepanel/Panel/btnSite");
-    EXPECT_TRUE(logged(mark, "open url: https://example.org/catdays"));
-    tap(kMenu + "moregamepanel/Panel/btnTuvo");
-    EXPECT_TRUE(logged(mark, "host request: TuvoAndroidJingPing"));
     tap(kMenu + "moregamepanel/Panel/btnClose");
     EXPECT_FALSE(active(kMenu + "moregamepanel"));
     EXPECT_EQ(cat->sortingOrder, 1);
+    ProjectPage::address().clear();
+}
+
+// Every button that leads to the project's page opens it and says so on the screen; a build without a page hides
+// them (and the featured panel, which would hold nothing else), and "More apps" asks a phone's host, so the desktop
+// does not show it.
+TEST_F(MenuTest, ThePageButtonsOpenTheProjectsPageAndSaySoOrAreHiddenWithoutOne) {
+    struct Case {
+        const char* scene;
+        const char* button;
+        const char* before;  // a button that opens the panel it is on, or null
+    };
+    const Case cases[] = {{"01_MenuScene", "btnFeatured", nullptr},
+                          {"01_MenuScene", "moregamepanel/Panel/btnSite", "btnFeatured"},
+                          {"00_TheManhuaScene", "btnRate", nullptr},
+                          {"00_TheManhuaScene", "btnFeedback", nullptr},
+                          {"00_TheAboutUsScene", "btnPage", nullptr}};
+    for (const std::string page : {"", "https://catdays.test/"}) {
+        ProjectPage::address() = page;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " with the page \"" + page + "\"");
+            load(c.scene);
+            if (c.before && !page.empty()) tap(c.before);
+            ASSERT_NE(world().findAny(c.button), nullptr);
+            EXPECT_EQ(active(c.button), !page.empty());
+            if (page.empty()) continue;
+            const std::size_t mark = eng::Log::nextIndex();
+            tap(c.button);
+            if (std::string(c.button) == "btnFeatured") {
+                EXPECT_TRUE(active("moregamepanel"));
+                EXPECT_FALSE(active("moregamepanel/Panel/btnTuvo")) << "More apps, on the desktop";
+                continue;
+            }
+            EXPECT_TRUE(logged(mark, "open url: " + page));
+            EXPECT_EQ(text("NoticeBanner/NoticeCanvas/Panel"), "已在浏览器中打开：" + page);
+        }
+    }
+    ProjectPage::address().clear();
 }
 
 TEST_F(MenuTest, TheStoryButtonsOpenTheirScenes) {

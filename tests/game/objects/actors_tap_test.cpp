@@ -37,21 +37,26 @@ TEST_F(ActorTest, EachActorAnswersATapOnItselfWithItsNotificationAndSender) {
         const char* what;
         std::string node;
         std::vector<Heard> expect;  // sender: the type name of the component posted as sender
+        bool gives = false;         // a character: its picture squashes under the finger at once
     };
     const std::vector<Case> cases = {
         {"the cat, a plain transform: no sender",
          actor("OBJCat", "cat", R"({"type": "OBJCatController"})", 0, 0),
-         {{"CatClicked", "", ""}}},
+         {{"CatClicked", "", ""}},
+         true},
         {"the cat with a rectangle transform sends it",
          actor("OBJCat", "cat", R"({"type": "OBJCatController"})", 0, 0, R"("rect": {"size": [2, 2]},)"),
-         {{"CatClicked", "RectTransform", "OBJCat"}}},
-        {"the dog", actor("OBJdog", "dog", R"({"type": "OBJDogController"})", 0, 0), {{"DogClicked", "", ""}}},
+         {{"CatClicked", "RectTransform", "OBJCat"}},
+         true},
+        {"the dog", actor("OBJdog", "dog", R"({"type": "OBJDogController"})", 0, 0), {{"DogClicked", "", ""}}, true},
         {"the uncle sends his controller",
          actor("OBJdashu", "dashu", R"({"type": "OBJdashuController"})", 0, 0),
-         {{"DashuClicked", "OBJdashuController", "OBJdashu"}}},
+         {{"DashuClicked", "OBJdashuController", "OBJdashu"}},
+         true},
         {"the lion sends its controller",
          actor("OBJshizi", "shizi", R"({"type": "OBJshiziController"})", 0, 0),
-         {{"shiziClicked", "OBJshiziController", "OBJshizi"}}},
+         {{"shiziClicked", "OBJshiziController", "OBJshizi"}},
+         true},
         {"the bowl sends its controller",
          actor("OBJmaoliang", "maoliang", R"({"type": "OBJmaoliang"})", 0, 0),
          {{"EmptyMaoliangClicked", "OBJmaoliang", "OBJmaoliang"}}},
@@ -62,7 +67,7 @@ TEST_F(ActorTest, EachActorAnswersATapOnItselfWithItsNotificationAndSender) {
         {"a pick-up with a plain transform still names itself to the bar",
          actor("Imageitem07doumaobang", "maoliang", R"({"type": "OBJCanPickUpActorController"})", 0, 0),
          {{"onClicked", "Transform", "Imageitem07doumaobang"}}},
-        {"the girl: logged only", actor("OBJActorGirl", "girl", R"({"type": "OBJGirlController"})", 0, 0), {}},
+        {"the girl: logged only", actor("OBJActorGirl", "girl", R"({"type": "OBJGirlController"})", 0, 0), {}, true},
         {"the placeholder: logged only", actor("OBJempty", "dashu", R"({"type": "OBJemptyController"})", 0, 0), {}},
     };
     for (const Case& c : cases) {
@@ -80,6 +85,12 @@ TEST_F(ActorTest, EachActorAnswersATapOnItselfWithItsNotificationAndSender) {
         }
         EXPECT_TRUE(logged(mark, name)) << "the tap test logs the hit object's name";
         EXPECT_FALSE(missingClipLogged(mark));
+        // The squash is drawn only: the object's own scale (and so its collider) stays.
+        const eng::SpriteRenderer* r = find(name)->getComponent<eng::SpriteRenderer>();
+        EXPECT_EQ(r->drawScale().y < r->motionScale.y, c.gives);
+        EXPECT_EQ(find(name)->transform()->localScale(), eng::Vec3(1, 1, 1));
+        advance(eng::SpriteRenderer::kPressTime);
+        EXPECT_EQ(r->drawScale().y, r->motionScale.y);
         engine->world.destroyImmediate(find(name));
         frames(1);
     }
