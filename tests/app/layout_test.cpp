@@ -91,9 +91,6 @@ constexpr Exception kExceptions[] = {
     {"Day19", "OBJdashu", "", "the light beam lifts the uncle up out of the room; nothing is left to do with him"},
     {"Day14", "OBJshizi", "9x21",
      "lured by the third paper ball, the lion walks off to the far side of the left pane, out of the way"},
-    {"Day36", "OBJBaoxiangui", "9x21",
-     "temporary: the safe, its keypad and the hammer are laid out again in another branch (issue 31)"},
-    {"Day36", "OBJCat", "9x21", "temporary: the cat comes out of the safe, laid out again with it (issue 31)"},
 };
 
 bool excepted(const std::string& scene, const std::string& object, const std::string& shape) {
