@@ -64,7 +64,9 @@ struct Shape {
     Vec2 screen;
 };
 constexpr Shape kShapes[] = {{"9x16", {450, 800}}, {"9x21", {450, 1050}}};
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.name;
+}
 
 constexpr float kPaneWidth = 14.4f;  // the camera's step from pane to pane
 constexpr float kRoomHalfHeight = 12.8f;
@@ -76,8 +78,8 @@ constexpr const char* kMenuButtons[] = {"GameMenu/ImageItemPackage", "GameMenu/I
 // overlay (or a day's own dialog).
 constexpr const char* kPlayLayers[] = {"ArrowsPanel", "GameMenu", "TopBar"};
 constexpr const char* kBlocker = "OBJBlock";
-constexpr const char* kCastSets[] = {"cat", "girl", "girl_reach", "dashu", "dog", "dogdemu", "dogdemu_blue",
-                                     "shizi", "goose", "police"};
+constexpr const char* kCastSets[] = {"cat",     "girl",         "girl_lying", "girl_reach", "dashu", "dog",
+                                     "dogdemu", "dogdemu_blue", "shizi",      "goose",      "police"};
 
 // The few things left where they are on purpose.
 struct Exception {
@@ -146,8 +148,10 @@ std::string judge(const Box& box, const std::vector<Button>& ui, Vec2 screen) {
     sample(box, 20, [&](Vec2 p) {
         if (!view.contains(p)) return;
         ++seen;
-        if (const Button* b = under(p)) ++by[b->name];
-        else ++clear;
+        if (const Button* b = under(p))
+            ++by[b->name];
+        else
+            ++clear;
     });
     if (!onPad && clear * 2 >= seen) return {};
     const std::string over =
@@ -168,9 +172,9 @@ Box drawnPart(const Picture& p) {
     if (media::image() && p.size.x >= 1 && p.size.y >= 1 &&
         rasterise({Assets::path(p.path), static_cast<int>(p.size.x), static_cast<int>(p.size.y)}, img, error) &&
         img.part.w > 0)
-        part = {{static_cast<float>(img.part.x) / img.w, static_cast<float>(img.part.y) / img.h},
-                {static_cast<float>(img.part.x + img.part.w) / img.w,
-                 static_cast<float>(img.part.y + img.part.h) / img.h}};
+        part = {
+            {static_cast<float>(img.part.x) / img.w, static_cast<float>(img.part.y) / img.h},
+            {static_cast<float>(img.part.x + img.part.w) / img.w, static_cast<float>(img.part.y + img.part.h) / img.h}};
     return known[p.path] = part;
 }
 
@@ -227,7 +231,6 @@ class LayoutWalk {
     void walk(const std::vector<catdays::ScriptLine>& lines, const std::string& where, bool everyPane) {
         Log::toStderr(false);
         Log::clear();
-        Assets::setRoot(CATDAYS_ASSET_DIR);
         SceneFiles::clearCache();
         Random::seed(1);
         Time::useVirtualUtc(true, 1767225600);  // as a seeded run: names made of the time come out the same
@@ -356,9 +359,12 @@ class LayoutWalk {
         for (BoxCollider* c : Physics::colliders()) {
             if (!c->live() || (shell && c->transform()->isChildOf(shell->transform()))) continue;
             Target t{c->gameObject(), "", {}, {}};
-            if (c->layerBit() & actors) t.kind = "tap target";
-            else if (drops_.count(c->gameObject()->name)) t.kind = "drop target";
-            else continue;
+            if (c->layerBit() & actors)
+                t.kind = "tap target";
+            else if (drops_.count(c->gameObject()->name))
+                t.kind = "drop target";
+            else
+                continue;
             c->worldBounds(t.min, t.max);
             out.push_back(t);
         }
@@ -373,8 +379,10 @@ class LayoutWalk {
                 continue;
             }
             Target t{g, "cast", {}, {}};
-            if (auto* c = g->getComponent<BoxCollider>()) c->worldBounds(t.min, t.max);
-            else drawnBox(*r, t.min, t.max);
+            if (auto* c = g->getComponent<BoxCollider>())
+                c->worldBounds(t.min, t.max);
+            else
+                drawnBox(*r, t.min, t.max);
             if (t.max.x > t.min.x && t.max.y > t.min.y) out.push_back(t);
         }
         return out;
@@ -434,7 +442,9 @@ struct Day {
     std::string scriptPrefix;  // "day07_"
     int number;
 };
-void PrintTo(const Day& d, std::ostream* os) { *os << d.scene; }
+void PrintTo(const Day& d, std::ostream* os) {
+    *os << d.scene;
+}
 
 std::vector<Day> allDays() {
     std::vector<Day> out;
@@ -466,8 +476,15 @@ void walkDay(const Day& day, LayoutWalk& walk) {
     }
 }
 
+// The game's own assets for the test, the test assets again after it.
+class GameAssets : public ::testing::Test {
+  protected:
+    void SetUp() override { Assets::setRoot(CATDAYS_ASSET_DIR); }
+    void TearDown() override { Assets::setRoot(CATDAYS_TEST_ASSETS); }
+};
+
 using Param = std::tuple<Day, Shape>;
-class DayLayout : public ::testing::TestWithParam<Param> {};
+class DayLayout : public GameAssets, public ::testing::WithParamInterface<Param> {};
 
 TEST_P(DayLayout, WhatAPlayerMustReachIsOnTheScreenAndClearOfTheButtons) {
     const auto& [day, shape] = GetParam();
@@ -507,24 +524,27 @@ TEST(LayoutRule, CutOffAtTheEdgeOrUnderAButtonWhereTheFingerGoes) {
     };
     for (const Case& c : cases) {
         const std::string fault = judge(c.box, ui, {450, 800});
-        if (!*c.fault) EXPECT_EQ(fault, "") << c.what;
-        else EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.what << ": " << fault;
+        if (!*c.fault)
+            EXPECT_EQ(fault, "") << c.what;
+        else
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.what << ": " << fault;
     }
 }
 
 // With the pane arrows back where they stood before, at the floor line (their panel at the canvas's middle), the
 // check finds what a player found under them.
-TEST(LayoutRule, FindsWhatTheArrowsAtTheFloorLineCovered) {
+using LayoutCheck = GameAssets;
+TEST_F(LayoutCheck, FindsWhatTheArrowsAtTheFloorLineCovered) {
     struct Case {
         Day day;
         const char* object;
     };
     const Case cases[] = {
-        {{"Day06", "day06_", 6}, "OBJCat"},        // on the pillow
-        {{"Day09", "day09_", 9}, "OBJCat"},        // at its right-pane spot
-        {{"Day23", "day23_", 23}, "OBJLiefeng"},   // the hole with the cat
-        {{"Day24", "day24_", 24}, "OBJlongzi02"},  // the padlock side of the cage
-        {{"Day25", "day25_", 25}, "OBJActorGirl"}, // after the magnet
+        {{"Day06", "day06_", 6}, "OBJCat"},         // on the pillow
+        {{"Day09", "day09_", 9}, "OBJCat"},         // at its right-pane spot
+        {{"Day23", "day23_", 23}, "OBJLiefeng"},    // the hole with the cat
+        {{"Day24", "day24_", 24}, "OBJlongzi02"},   // the padlock side of the cage
+        {{"Day25", "day25_", 25}, "OBJActorGirl"},  // after the magnet
     };
     for (const Case& c : cases) {
         LayoutWalk walk(c.day.scene, kShapes[1]);
