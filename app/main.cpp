@@ -102,11 +102,16 @@ bool readyToStart(const Options& o) {
     return false;
 }
 
+// The screen a headless run plays on: 450 × 800 points unless --size asks for another shape.
+eng::Vec2 headlessScreen(const Options& o) {
+    return {static_cast<float>(o.width), static_cast<float>(o.height)};
+}
+
 // The monkey on one scene, or on the whole game from the logo scene.
 int runMonkey(const Options& o) {
     eng::Random::seed(o.seed.value_or(1));
     eng::Time::useVirtualUtc(true, kSeededEpoch);
-    auto backendPtr = std::make_unique<eng::OffscreenBackend>();
+    auto backendPtr = std::make_unique<eng::OffscreenBackend>(headlessScreen(o));
     eng::OffscreenBackend& backend = *backendPtr;
     eng::Engine engine(std::move(backendPtr));
     openStore(engine, o.saveDir);
@@ -130,7 +135,7 @@ int runHeadless(const Options& o) {
         return 1;
     }
     if (o.monkey > 0) return runMonkey(o);
-    auto backendPtr = std::make_unique<eng::OffscreenBackend>();
+    auto backendPtr = std::make_unique<eng::OffscreenBackend>(headlessScreen(o));
     eng::OffscreenBackend& backend = *backendPtr;
     // A seeded run starts its clock on a fixed date, so that names made of the time come out the same.
     eng::Time::useVirtualUtc(true, o.seed ? kSeededEpoch : 0);

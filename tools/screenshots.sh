@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Screenshots of the screens with the most text, in both languages, for a person to look at after changing texts or
 # layouts: tools/screenshots.sh OUTDIR (after make build). Each picture is OUTDIR/LANG_SCREEN.png (zh_… and en_…).
+# tools/screenshots.sh --days OUTDIR [SCENE...] makes the sheets of the days instead (tools/day_sheets.sh): every
+# day at both shapes, 9:16 and 9:21, at its start, in each pane and at the end of its clear.
 set -euo pipefail
-out=${1:?usage: tools/screenshots.sh OUTDIR}
+if [ "${1:-}" = --days ]; then
+  shift
+  exec "$(dirname "$0")/day_sheets.sh" "$@"
+fi
+out=${1:?usage: tools/screenshots.sh OUTDIR, or tools/screenshots.sh --days OUTDIR [SCENE...]}
 bin=${CATDAYS_BIN:-build/app/catdays}
 mkdir -p "$out"
 work=$(mktemp -d "${TMPDIR:-/tmp}/catdays-shots.XXXXXX")

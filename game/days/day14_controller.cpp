@@ -8,6 +8,9 @@
 namespace {
 constexpr float kLionY = -3.23645f;
 constexpr float kBallY = -3.746502f;
+// A ball put before the lion is drawn at the size of the balls lying on the lawn (a dropped item comes at its
+// picture's full size).
+constexpr eng::Vec3 kLawnBallScale{0.7f, 0.7f, 1};
 }  // namespace
 
 void Day14Controller::begin() {
@@ -69,7 +72,7 @@ void Day14Controller::paperBallOnFloor(const Drop& d) {
 }
 
 DayController::Script Day14Controller::lureTheLion(const Actor& ball, eng::Vec2 at, float lionX, eng::Vec2 kickTo) {
-    ball.placeLocal({at.x, at.y, 0}).turnTo({0, 0, 45}, 0.5f);
+    ball.placeLocal({at.x, at.y, 0}).setScale(kLawnBallScale).turnTo({0, 0, 45}, 0.5f);
     Script s = script();
     s.at(0.25f, [this, lionX] {
         lion().Play_shizi_walk();

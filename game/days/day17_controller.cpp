@@ -83,6 +83,9 @@ void Day17Controller::cutBlue(const Drop& d) {
 void Day17Controller::result_bomb() {
     Script s = script();
     s.at(0.01f, [this] {
+        // What is left of the wires goes up with the bomb, not floating over its fireball.
+        m_red.hide();
+        m_blue.hide();
         m_zhadan.as<OBJzhadanController>()->playBomb();
         m_zhadan.scaleTo({2, 2, 1}, 0.5f, eng::Ease::InOutElastic);
         if (SoundManager::instance) SoundManager::instance->effect_Bomb();

@@ -15,13 +15,14 @@ Actor icon(const Notification& note) {
 
 eng::Vec2 follow(Actor icon, Actor mask, bool dark) {
     if (eng::Transform* at = icon.transform()) mask.placeAt(at->position() + kAboveTheFinger);
+    if (!mask.playing(kLit)) mask.play(kLit);
     if (dark) icon.hide();
     eng::Transform* t = mask.transform();
     return t ? t->localPosition().xy() : eng::Vec2{kPutAway.x, kPutAway.y};
 }
 
 void putAway(Actor mask) {
-    mask.placeLocal(kPutAway);
+    mask.placeLocal(kPutAway).play(kDark);
 }
 
 bool lights(eng::Vec2 p, eng::Vec2 spot, float radius) {
