@@ -28,6 +28,12 @@
 #include "engine/platform/sdl/sdl_paths.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/main_loop.h"
+#include "engine/platform/web/page.h"
+#include "engine/platform/web/web_backend.h"
+#include "engine/platform/web/web_save.h"
+#endif
 
 namespace {
 
@@ -159,6 +165,23 @@ int runHeadless(const Options& o) {
     return rc;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser: the page's canvas, its storage and its frames (engine/platform/web/); every log line also reaches
+// the page.
+int runPage(const Options& o) {
+    eng::Log::addObserver([](std::string_view line) { eng::web::logLine(line); });
+    eng::Engine engine(std::make_unique<eng::WebBackend>());
+    eng::web::openSave(engine.store);
+    catdays::watchResults();
+    catdays::startGame(engine, o.scene);
+    eng::runFrames([&] {
+        engine.step();
+        eng::web::checkSave(engine.store);
+        return !engine.quitRequested();
+    });
+    return 0;
+}
+#else
 // Rasterised pictures are kept in CATDAYS_CACHE_DIR (empty: nowhere), else, for the window, in the user's cache
 // folder; headless runs keep none unless asked, so tests and tools leave the user's folder alone.
 void choosePictureCache(bool window) {
@@ -221,6 +244,8 @@ int runWindow(const Options& o, double mainMs) {
     return rc;
 }
 
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,10 +269,17 @@ int main(int argc, char** argv) {
     }
     if (!readyToStart(o)) return 2;
     eng::Random::seed(o.seed.value_or(static_cast<unsigned long long>(std::time(nullptr))));
+#ifndef __EMSCRIPTEN__
     choosePictureCache(!o.headless);
+#endif
     char started[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
     eng::log(std::string("catdays ") + eng::versionText() + " started " + started + (o.headless ? " (headless)" : ""));
+#ifdef __EMSCRIPTEN__
+    (void)mainMs;
+    return o.headless ? runHeadless(o) : runPage(o);
+#else
     return o.headless ? runHeadless(o) : runWindow(o, mainMs);
+#endif
 }
