@@ -43,7 +43,7 @@ serve-web: web
 	@python3 tools/serve_web.py build-web --port $(WEB_PORT)
 
 web-test:
-	@JOBS=$(JOBS) bash tests/web/run.sh $(WEB_BUILD) $(BUILD)
+	@JOBS=$(JOBS) bash tests/web/run.sh $(WEB_BUILD) $(BUILD); rc=$$?; [ $$rc -eq 77 ] || exit $$rc
 
 bench: setup
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null

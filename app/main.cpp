@@ -29,6 +29,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/scene_points.h"
 #include "engine/platform/web/main_loop.h"
 #include "engine/platform/web/page.h"
 #include "engine/platform/web/web_backend.h"
@@ -166,6 +169,34 @@ int runHeadless(const Options& o) {
 }
 
 #ifdef __EMSCRIPTEN__
+}  // namespace
+
+// The page's hook for tests: where an object (named or pathed as the runner's `tap` finds it) or an item of the bar
+// shows, in the page's CSS pixels; 0 when it is not there.
+extern "C" EMSCRIPTEN_KEEPALIVE int catdays_where(const char* name, double* xy) {
+    eng::Engine* engine = eng::Engine::instance();
+    auto* page = eng::WebBackend::current();
+    if (!engine || !page) return 0;
+    eng::GameObject* go = catdays::findTappable(engine->world, name);
+    if (!go) go = catdays::findInBar(engine->world, name);
+    eng::Vec2 at;
+    if (!go || !catdays::screenPointOf(go, at)) return 0;
+    const eng::Vec2 p = page->pagePoint(at);
+    xy[0] = p.x, xy[1] = p.y;
+    return 1;
+}
+
+// And what the game holds under a key of its save (a string the caller frees; empty when there is none).
+extern "C" EMSCRIPTEN_KEEPALIVE char* catdays_pref(const char* key) {
+    eng::Engine* engine = eng::Engine::instance();
+    const std::string v = engine ? engine->store.getString(key) : std::string();
+    char* out = static_cast<char*>(std::malloc(v.size() + 1));
+    if (out) std::memcpy(out, v.c_str(), v.size() + 1);
+    return out;
+}
+
+namespace {
+
 // In a browser: the page's canvas, its storage and its frames (engine/platform/web/); every log line also reaches
 // the page.
 int runPage(const Options& o) {

@@ -12,8 +12,12 @@ set_property(TARGET catdays APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web
 add_executable(catdays_page main.cpp)
 target_link_libraries(catdays_page PRIVATE catdays_app catdays_glue game engine engine_sdl)
 target_link_options(catdays_page PRIVATE ${web_common} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
-                    "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_catdays_pointer,_catdays_key,_catdays_resize"
-                    "-sEXPORTED_RUNTIME_METHODS=FS,ENV,addRunDependency,removeRunDependency")
+                    "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_catdays_pointer,_catdays_key,_catdays_resize,_catdays_where,_catdays_pref"
+                    "-sEXPORTED_RUNTIME_METHODS=FS,ENV,ccall,getValue,UTF8ToString,addRunDependency,removeRunDependency"
+                    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/page-library-functions.json")
+# SDL's audio calls back into the module through dynCall, as Emscripten's own SDL2 port links it (a file: the names'
+# dollar signs go through no shell).
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/page-library-functions.json "[\"$dynCall\", \"$autoResumeAudioContext\"]\n")
 set_target_properties(catdays_page PROPERTIES OUTPUT_NAME catdays RUNTIME_OUTPUT_DIRECTORY ${CATDAYS_SITE_DIR})
 
 # The data package: what the game reads, at the paths the page gives it (web/loader.js).

@@ -19,8 +19,27 @@
   };
   document.documentElement.lang = zh ? "zh" : "en";
 
-  // What the tests and the benchmark read: the game's log lines, and when its first frame was shown.
-  const page = (window.catdays = { lines: [], firstFrameMs: null, audio: null });
+  // What the tests and the benchmark read: the game's log lines, when its first frame was shown, the sound's
+  // context, where a thing of the game shows (its name as a play script's `tap` gives it) in CSS pixels, and what
+  // its save holds under a key.
+  const page = (window.catdays = {
+    lines: [], firstFrameMs: null, audio: null,
+    where(name) {
+      if (!window.Module || !Module._catdays_where) return null;
+      const xy = Module._malloc(16);
+      const found = Module.ccall("catdays_where", "number", ["string", "number"], [name, xy]);
+      const at = found ? { x: Module.getValue(xy, "double"), y: Module.getValue(xy + 8, "double") } : null;
+      Module._free(xy);
+      return at;
+    },
+    pref(key) {
+      if (!window.Module || !Module._catdays_pref) return null;
+      const text = Module.ccall("catdays_pref", "number", ["string"], [key]);
+      const value = Module.UTF8ToString(text);
+      Module._free(text);
+      return value;
+    },
+  });
 
   function say(what, action, onAction) {
     screen.hidden = false;

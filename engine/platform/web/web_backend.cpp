@@ -113,6 +113,12 @@ void WebBackend::pollEvents(FrameEvents& out) {
     queued_.clear();
 }
 
+Vec2 WebBackend::pagePoint(Vec2 game) const {
+    const ScreenArea a = gameArea(width_, height_);
+    const float r = static_cast<float>(ratio_);
+    return {(static_cast<float>(a.x) + game.x) / r, (static_cast<float>(a.y + a.h) - game.y) / r};
+}
+
 Vec2 WebBackend::screenSize() const {
     const ScreenArea a = gameArea(width_, height_);
     return {static_cast<float>(a.w), static_cast<float>(a.h)};

@@ -37,6 +37,9 @@ class WebBackend : public Backend {
     void pointer(PointerEvent::Kind kind, int id, float x, float y);
     void key(Key k) { keys_.push_back(k); }
     void resize(double cssWidth, double cssHeight, double pixelRatio);
+    // A point of the game's area (screen pixels, bottom-left origin) in the page's CSS pixels from the canvas's
+    // top-left corner, where a touch reaches it.
+    Vec2 pagePoint(Vec2 game) const;
 
   private:
     struct Queued {
