@@ -201,7 +201,7 @@ namespace {
 // the page.
 int runPage(const Options& o) {
     eng::Log::addObserver([](std::string_view line) { eng::web::logLine(line); });
-    eng::Engine engine(std::make_unique<eng::WebBackend>());
+    eng::Engine engine(std::make_unique<eng::WebBackend>(o.renderer));
     eng::web::openSave(engine.store);
     catdays::watchResults();
     catdays::startGame(engine, o.scene);

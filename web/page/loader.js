@@ -220,13 +220,19 @@
     if (window.visualViewport) window.visualViewport.addEventListener("resize", resize);
   }
 
+  // The address may name the first scene (?scene=Day01) and the drawing (?renderer=opengles2: WebGL).
+  function args(query) {
+    const out = [];
+    for (const name of ["scene", "renderer"]) if (query.has(name)) out.push("--" + name, query.get(name));
+    return out;
+  }
+
   function launch(wasm, data, saved) {
     window.Module = {
       canvas,
       wasmBinary: wasm,
       getPreloadedPackage: () => data,
-      arguments: new URLSearchParams(location.search).has("scene")
-        ? ["--scene", new URLSearchParams(location.search).get("scene")] : [],
+      arguments: args(new URLSearchParams(location.search)),
       preRun: [() => {
         Module.ENV.CATDAYS_ASSETS = "/assets";
         Module.ENV.CATDAYS_FONT = "/fonts/catdays-cjk.ttf";

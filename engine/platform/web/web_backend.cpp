@@ -51,17 +51,46 @@ EMSCRIPTEN_KEEPALIVE void catdays_resize(double cssWidth, double cssHeight, doub
 }
 }
 
-WebBackend::WebBackend() {
+WebBackend::WebBackend(const std::string& renderer) {
     g_backend = this;
-    drawer_ = std::make_unique<SdlDrawer>(static_cast<SDL_Surface*>(nullptr));
     web::askSize();
+    if (renderer == "opengles2" && openWebGl()) return;
+    if (!renderer.empty() && renderer != "software")
+        logWarning("web: renderer " + renderer + " not used; drawing in software");
+    drawer_ = std::make_unique<SdlDrawer>(static_cast<SDL_Surface*>(nullptr));
     applySize();
+}
+
+bool WebBackend::openWebGl() {
+    // SDL takes the page's canvas (#canvas) and sizes it at the device's pixels itself; its own input handlers
+    // fill a queue nobody reads, emptied every frame.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        logWarning(std::string("web: no video for WebGL (") + SDL_GetError() + ")");
+        return false;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(wantW_ / ratio_)));
+    const int h = std::max(1, static_cast<int>(std::lround(wantH_ / ratio_)));
+    window_ = SDL_CreateWindow("Cat Days", 0, 0, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer_) {
+        logWarning(std::string("web: no WebGL renderer (") + SDL_GetError() + ")");
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) log(std::string("renderer: ") + info.name + " (asked for)");
+    return true;
 }
 
 WebBackend::~WebBackend() {
     RasterPool::shared().drain();
     drawer_.reset();
     if (surface_) SDL_FreeSurface(surface_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
     if (g_backend == this) g_backend = nullptr;
 }
 
@@ -77,6 +106,12 @@ void WebBackend::resize(double cssWidth, double cssHeight, double pixelRatio) {
 }
 
 void WebBackend::applySize() {
+    if (renderer_) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        return;
+    }
     if (surface_ && wantW_ == width_ && wantH_ == height_) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, wantW_, wantH_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
@@ -124,7 +159,19 @@ Vec2 WebBackend::screenSize() const {
     return {static_cast<float>(a.w), static_cast<float>(a.h)};
 }
 
+bool WebBackend::renderWebGl() {
+    buildDrawList(list_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, 255);
+    SDL_RenderClear(renderer_);
+    drawer_->draw(list_, gameViewport(width_, height_));
+    SDL_RenderPresent(renderer_);
+    if (presented_++ == 0) web::firstFrame();
+    return true;
+}
+
 bool WebBackend::render(World&) {
+    if (renderer_) return renderWebGl();
     if (!surface_) return false;
     buildDrawList(list_);
     const SDL_Rect vp = gameViewport(width_, height_);

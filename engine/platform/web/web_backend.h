@@ -1,6 +1,9 @@
 // The browser backend: the game drawn in software (pixman, as the desktop draws) into pixels the page's canvas shows
 // at the device's own resolution; touches and the mouse from the page; sound after the first touch; the page's
 // languages. The canvas fills the page; the game's area is boxed in it as in a desktop window.
+//
+// `--renderer opengles2` draws through SDL's renderer in the canvas's WebGL instead, for comparing the two (the
+// software drawing is the faster one in our figures; see the README).
 #pragma once
 #include <SDL.h>
 
@@ -18,7 +21,7 @@ namespace eng {
 
 class WebBackend : public Backend {
   public:
-    WebBackend();
+    explicit WebBackend(const std::string& renderer = "");
     ~WebBackend() override;
     static WebBackend* current();
 
@@ -49,10 +52,14 @@ class WebBackend : public Backend {
     };
     void applySize();
     void present(const std::vector<SDL_Rect>& rects);
+    bool openWebGl();
+    bool renderWebGl();
 
     int width_ = 1, height_ = 1;  // the canvas in device pixels
     int wantW_ = 1, wantH_ = 1;   // as the page last asked
     double ratio_ = 1;
+    SDL_Window* window_ = nullptr;  // WebGL only: SDL's window on the canvas, and its renderer
+    SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;      // the frame, premultiplied ARGB words
     std::vector<std::uint32_t> staging_;  // a rectangle of it as the canvas's RGBA bytes
     std::unique_ptr<SdlDrawer> drawer_;
