@@ -59,7 +59,7 @@ with_retry() {
 # The lists are fetched once; delete $apt_dir/lists to take newer sources.
 if ! ls "$apt_dir"/lists/*Sources* >/dev/null 2>&1; then
   say "fetching the lists of Debian's source packages"
-  with_retry apt-get "${apt_opts[@]}" -q update >&2
+  with_retry apt-get "${apt_opts[@]}" -q update >"$apt_dir/update.log"
 fi
 
 # The version apt would fetch of each package.
@@ -93,7 +93,8 @@ fetch() {
   if [ -z "$d" ]; then
     rm -rf "${src:?}/$p"
     mkdir -p "$src/$p"
-    if ! (cd "$src/$p" && with_retry apt-get "${apt_opts[@]}" -q source "$p=$v" >&2); then
+    say "fetching $p $v"
+    if ! (cd "$src/$p" && with_retry apt-get "${apt_opts[@]}" -q source "$p=$v" >fetch.log); then
       # Some mirrors lack a package's Debian diff now and then. The upstream tarball, checked by apt against the
       # signed index and here against the signed .dsc, is then unpacked as it is (without Debian's packaging).
       local dsc tarball sum
@@ -113,7 +114,7 @@ fetch() {
   echo "$d"
 }
 
-# One package at a time, each marked done in the prefix so that an interrupted build goes on where it stopped.
+# One package at a time (its output in logs beside its source), each marked done in the prefix so that an interrupted build goes on where it stopped.
 built() { [ -f "$prefix/.done-$1" ]; }
 done_with() { touch "$prefix/.done-$1"; }
 

@@ -32,9 +32,7 @@ std::uint64_t below(std::uint64_t n) {
 }
 }  // namespace
 
-void Random::seed(std::uint64_t s) {
-    gen().seed(s);
-}
+void Random::seed(std::uint64_t s) { gen().seed(s); }
 
 float Random::range(float a, float b) {
     if (!(b > a)) return a;
