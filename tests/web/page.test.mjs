@@ -41,6 +41,19 @@ describe("a first launch on a phone, in Chinese, by touch", { skip }, () => {
     noErrors(game);
   });
 
+  it("holds its sound while the page is hidden and plays on when it is shown", async () => {
+    const hide = (hidden) => game.page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await hide(true);
+    await game.page.waitForFunction(() => window.catdays.audio.state === "suspended", null, { timeout: 5000 });
+    await hide(false);
+    await game.page.waitForFunction(() => window.catdays.audio.state === "running", null, { timeout: 5000 });
+    noErrors(game);
+  });
+
   it("plays day 1 from the menu to its clear", async () => {
     await game.waitFor("btnStart");
     await sleep(500);
@@ -128,6 +141,9 @@ describe("a day by touch", { skip }, () => {
     assert.equal(lines.filter((l) => l.includes("the obj is :OBJdashu")).length, 1);
     assert.equal(lines.filter((l) => l.startsWith("result:")).length, 1);
     assert.equal(await game.where("Imageitem06Jiandao"), null, "no copy left in the bar");
+    // Dragging fingers neither scroll nor zoom the page.
+    assert.deepEqual(await game.page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]),
+      [0, 0, 1]);
     noErrors(game);
     await game.page.close();
   });
@@ -188,6 +204,7 @@ describe("what the page says when it cannot do its work", { skip }, () => {
     });
     const game = await open(context, server.address);
     await game.firstFrame();
+    assert.equal(await game.page.title(), "Cat Days");  // the browser's language, English here
     await game.waitLine("the browser's storage cannot be used");
     await game.waitFor("NoticeBanner/NoticeCanvas/Panel");
     await game.tap("btnSkip");
