@@ -3,7 +3,10 @@
 the browser takes it (the .gz copies tools/web_sizes.py leaves), and kept by the browser but asked about again on
 every load (so a rebuilt game is never stale). Prints the address.
 
-  serve_web.py SITE [--port N]     (0: any free port)
+  serve_web.py SITE [--port N] [--until-stdin-closes]     (port 0: any free port)
+
+With --until-stdin-closes the server stops when its standard input closes: a test that starts it cannot leave it
+behind, however the test ends.
 """
 import argparse
 import email.utils
@@ -11,6 +14,7 @@ import http.server
 import mimetypes
 import os
 import sys
+import threading
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
          ".json": "application/json", ".html": "text/html; charset=utf-8", ".txt": "text/plain; charset=utf-8"}
@@ -56,10 +60,13 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("site")
     ap.add_argument("--port", type=int, default=8032)
+    ap.add_argument("--until-stdin-closes", action="store_true")
     a = ap.parse_args()
     os.chdir(a.site)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", a.port), Handler)
     print("Cat Days is served at http://127.0.0.1:%d/ (Ctrl+C stops it)" % server.server_address[1], flush=True)
+    if a.until_stdin_closes:
+        threading.Thread(target=lambda: (sys.stdin.buffer.read(), server.shutdown()), daemon=True).start()
     try:
         server.serve_forever()
     except KeyboardInterrupt:

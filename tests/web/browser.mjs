@@ -27,8 +27,8 @@ export function findChromium() {
 }
 
 export async function serve() {
-  const server = spawn("python3", [path.join(root, "tools/serve_web.py"), site, "--port", "0"],
-    { stdio: ["ignore", "pipe", "inherit"] });
+  const server = spawn("python3", [path.join(root, "tools/serve_web.py"), site, "--port", "0", "--until-stdin-closes"],
+    { stdio: ["pipe", "pipe", "inherit"] });
   const address = await new Promise((resolve, reject) => {
     server.stdout.on("data", (d) => {
       const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
