@@ -12,7 +12,7 @@ else
 endif
 ARGS ?=
 
-.PHONY: setup build play test bench fuzz monkey clean
+.PHONY: setup build play test bench fuzz monkey clean web serve-web web-test
 
 setup:
 	@bash scripts/setup.sh
@@ -26,6 +26,24 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+ifeq ($(SAN),0)
+	@$(MAKE) --no-print-directory web-test
+endif
+
+# The browser build (scripts/build_web.sh): the page's static files in build-web/, served by `make serve-web` on
+# 127.0.0.1 (WEB_PORT, default 8032). `make web-test` plays the play scripts under node and the page in Chromium
+# (tests/web/run.sh); `make test` runs it after the native tests.
+WEB_BUILD ?= build-wasm
+WEB_PORT ?= 8032
+web:
+	@WITH_WEB=1 bash scripts/setup.sh
+	@JOBS=$(JOBS) bash scripts/build_web.sh $(WEB_BUILD)
+
+serve-web: web
+	@python3 tools/serve_web.py build-web --port $(WEB_PORT)
+
+web-test:
+	@JOBS=$(JOBS) bash tests/web/run.sh $(WEB_BUILD) $(BUILD); rc=$$?; [ $$rc -eq 77 ] || exit $$rc
 
 bench: setup
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -68,4 +86,4 @@ monkey: build
 	  --reproduce $(BUILD)/monkey-game-$$s.txt || exit 1; done
 
 clean:
-	rm -rf build build-san build-bench build-fuzz
+	rm -rf build build-san build-bench build-fuzz build-wasm build-web

@@ -28,6 +28,15 @@
 #include "engine/platform/sdl/sdl_paths.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_files.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/scene_points.h"
+#include "engine/platform/web/main_loop.h"
+#include "engine/platform/web/page.h"
+#include "engine/platform/web/web_backend.h"
+#include "engine/platform/web/web_save.h"
+#endif
 
 namespace {
 
@@ -164,6 +173,51 @@ int runHeadless(const Options& o) {
     return rc;
 }
 
+#ifdef __EMSCRIPTEN__
+}  // namespace
+
+// The page's hook for tests: where an object (named or pathed as the runner's `tap` finds it) or an item of the bar
+// shows, in the page's CSS pixels; 0 when it is not there.
+extern "C" EMSCRIPTEN_KEEPALIVE int catdays_where(const char* name, double* xy) {
+    eng::Engine* engine = eng::Engine::instance();
+    auto* page = eng::WebBackend::current();
+    if (!engine || !page) return 0;
+    eng::GameObject* go = catdays::findTappable(engine->world, name);
+    if (!go) go = catdays::findInBar(engine->world, name);
+    eng::Vec2 at;
+    if (!go || !catdays::screenPointOf(go, at)) return 0;
+    const eng::Vec2 p = page->pagePoint(at);
+    xy[0] = p.x, xy[1] = p.y;
+    return 1;
+}
+
+// And what the game holds under a key of its save (a string the caller frees; empty when there is none).
+extern "C" EMSCRIPTEN_KEEPALIVE char* catdays_pref(const char* key) {
+    eng::Engine* engine = eng::Engine::instance();
+    const std::string v = engine ? engine->store.getString(key) : std::string();
+    char* out = static_cast<char*>(std::malloc(v.size() + 1));
+    if (out) std::memcpy(out, v.c_str(), v.size() + 1);
+    return out;
+}
+
+namespace {
+
+// In a browser: the page's canvas, its storage and its frames (engine/platform/web/); every log line also reaches
+// the page.
+int runPage(const Options& o) {
+    eng::Log::addObserver([](std::string_view line) { eng::web::logLine(line); });
+    eng::Engine engine(std::make_unique<eng::WebBackend>(o.renderer));
+    eng::web::openSave(engine.store);
+    catdays::watchResults();
+    catdays::startGame(engine, o.scene);
+    eng::runFrames([&] {
+        engine.step();
+        eng::web::checkSave(engine.store);
+        return !engine.quitRequested();
+    });
+    return 0;
+}
+#else
 // Rasterised pictures are kept in CATDAYS_CACHE_DIR (empty: nowhere), else, for the window, in the user's cache
 // folder; headless runs keep none unless asked, so tests and tools leave the user's folder alone.
 void choosePictureCache(bool window) {
@@ -226,6 +280,8 @@ int runWindow(const Options& o, double mainMs) {
     return rc;
 }
 
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,10 +305,17 @@ int main(int argc, char** argv) {
     }
     if (!readyToStart(o)) return 2;
     eng::Random::seed(o.seed.value_or(static_cast<unsigned long long>(std::time(nullptr))));
+#ifndef __EMSCRIPTEN__
     choosePictureCache(!o.headless);
+#endif
     char started[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
     eng::log(std::string("catdays ") + eng::versionText() + " started " + started + (o.headless ? " (headless)" : ""));
+#ifdef __EMSCRIPTEN__
+    (void)mainMs;
+    return o.headless ? runHeadless(o) : runPage(o);
+#else
     return o.headless ? runHeadless(o) : runWindow(o, mainMs);
+#endif
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/decimal.h"
 #include "engine/io/assets.h"
 
 namespace catdays {
@@ -52,9 +53,7 @@ bool whole(const std::string& s, T& out) {
 }
 
 bool seconds(const std::string& s, double& out) {
-    if (s.empty() || !((s.front() >= '0' && s.front() <= '9') || s.front() == '.')) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && out > 0;
+    return eng::readDecimal(s, out, true) && out > 0;
 }
 
 bool size(const std::string& s, int& w, int& h) {

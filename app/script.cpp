@@ -1,7 +1,6 @@
 #include "app/script.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/decimal.h"
 #include "engine/io/assets.h"
 
 namespace catdays {
@@ -234,21 +234,10 @@ bool readNumber(const std::string& word, double lo, double hi, double& out) {
     std::size_t start = 0;
     const bool negative = !word.empty() && word[0] == '-';
     if (!word.empty() && (word[0] == '-' || word[0] == '+')) start = 1;
-    int digits = 0, dots = 0;
-    for (std::size_t i = start; i < word.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(word[i])))
-            ++digits;
-        else if (word[i] == '.')
-            ++dots;
-        else
-            return false;
-    }
-    if (digits == 0 || dots > 1) return false;
     double v = 0;
-    const char* last = word.data() + word.size();
-    const auto [end, ec] = std::from_chars(word.data() + start, last, v, std::chars_format::fixed);
+    if (!eng::readDecimal(std::string_view(word).substr(start), v)) return false;
     if (negative) v = -v;
-    if (ec != std::errc() || end != last || !std::isfinite(v) || v < lo || v > hi) return false;
+    if (v < lo || v > hi) return false;
     out = v;
     return true;
 }

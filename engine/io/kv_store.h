@@ -48,7 +48,10 @@ class KeyValueStore {
     bool dirty() const { return dirty_; }
     // True while progress does not reach the disk although a save folder was given: the folder or the file cannot
     // be used, or writes fail.
-    bool writeFailing() const { return refused_ || failing_; }
+    bool writeFailing() const { return refused_ || failing_ || hostFailing_; }
+    // Where the file is only the way to a storage of the host's (a browser's, fed from onFlush), the host says
+    // whether that storage keeps what it is given; while it does not, writeFailing() is true.
+    void setHostFailing(bool failing) { hostFailing_ = failing; }
     std::uint64_t flushCount() const { return flushes_; }  // completed writes
     void setDurable(bool on) { durable_ = on; }            // fsync before rename (on by default)
     // The clock of the pauses between failed writes, in seconds (the engine's sets the game's; a steady clock
@@ -84,6 +87,7 @@ class KeyValueStore {
     bool durable_ = true;
     bool refused_ = false;  // the save folder or file cannot be used: nothing is written this run
     bool failing_ = false;  // the last write failed
+    bool hostFailing_ = false;
     double retryAt_ = 0, pause_ = 0;
     std::uint64_t failedWrites_ = 0;
     std::uint64_t flushes_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 
 namespace eng {
+#if defined(__linux__) && !defined(__ANDROID__)
 namespace {
 std::thread::id g_mainThread;
 
@@ -29,6 +30,7 @@ void toLog(const char* file, int line, const char* function, int err, const char
     log(out);
 }
 }  // namespace
+#endif
 
 void quietAlsa() {
 #if defined(__linux__) && !defined(__ANDROID__)

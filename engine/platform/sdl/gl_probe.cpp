@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__unix__) || defined(__APPLE__)
+// Emscripten defines __unix__, but a page has no processes to fork.
+#if (defined(__unix__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
+#define CATDAYS_GL_PROBE_CHILD 1
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -58,7 +60,7 @@ std::string glDisplayKey() {
 }
 
 std::optional<std::string> probeGlRenderer(double timeoutSeconds) {
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(CATDAYS_GL_PROBE_CHILD)
     int fds[2];
     if (pipe(fds) != 0) return std::nullopt;
     const pid_t pid = fork();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/threads.h"
 
 namespace eng::media {
 namespace {
@@ -135,6 +136,7 @@ struct Openers {
     }
     template <class F>
     void start(F f) {
+        if (!kThreads) return;  // opened when first asked for, on the main thread
         std::lock_guard<std::mutex> lock(m);
         threads.emplace_back(f);
     }

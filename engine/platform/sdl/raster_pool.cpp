@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/sdl/picture_cache.h"
+#include "engine/platform/threads.h"
 
 namespace eng {
 
@@ -25,7 +26,7 @@ RasterPool::~RasterPool() {
 }
 
 void RasterPool::ensureWorkers() {
-    if (!workers_.empty()) return;
+    if (!workers_.empty() || !kThreads) return;
     // SDL shares one description per pixel format and frees it with its last user; held here for good, workers
     // converting pictures never allocate or free it, and never race over it.
     static SDL_PixelFormat* const rgba = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
@@ -103,6 +104,10 @@ void RasterPool::runJob(std::unique_lock<std::mutex>& lock, const std::string& i
 
 void RasterPool::finish(const std::string& id, const std::shared_ptr<Job>& job, std::unique_ptr<Result> r,
                         std::optional<Store> store) {
+    if (store && !kThreads) {
+        write(*store);  // nobody else would
+        store.reset();
+    }
     {
         std::lock_guard<std::mutex> lock(m_);
         job->result = std::move(r);
@@ -128,6 +133,25 @@ void RasterPool::forget(const std::string& id) {
     urgent_.erase(std::remove(urgent_.begin(), urgent_.end(), id), urgent_.end());
     later_.erase(std::remove(later_.begin(), later_.end(), id), later_.end());
     jobs_.erase(it);
+}
+
+std::shared_ptr<RasterPool::Job> RasterPool::nextQueued(std::string& id) {
+    while (!urgent_.empty() || !later_.empty()) {
+        std::deque<std::string>& q = !urgent_.empty() ? urgent_ : later_;
+        id = std::move(q.front());
+        q.pop_front();
+        if (auto it = jobs_.find(id); it != jobs_.end() && it->second->state == Job::State::Queued) return it->second;
+    }
+    return nullptr;
+}
+
+bool RasterPool::runOne() {
+    std::unique_lock<std::mutex> lock(m_);
+    if (!workers_.empty()) return false;
+    std::string id;
+    std::shared_ptr<Job> job = nextQueued(id);
+    if (job) runJob(lock, id, job);
+    return job != nullptr;
 }
 
 std::vector<std::string> RasterPool::takeLog() {
@@ -163,13 +187,8 @@ void RasterPool::work() {
             done_.notify_all();
             continue;
         }
-        std::deque<std::string>& q = !urgent_.empty() ? urgent_ : later_;
-        const std::string id = std::move(q.front());
-        q.pop_front();
-        auto it = jobs_.find(id);
-        if (it == jobs_.end() || it->second->state != Job::State::Queued) continue;
-        std::shared_ptr<Job> job = it->second;
-        runJob(lock, id, job);
+        std::string id;
+        if (std::shared_ptr<Job> job = nextQueued(id)) runJob(lock, id, job);
     }
 }
 

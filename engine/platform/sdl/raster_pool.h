@@ -3,7 +3,8 @@
 // exists (the first scene's pictures, at the top of main()) is found again when the frame needs it.
 //
 // The drawer asks for every picture a frame needs before it waits for any, so they are made side by side; the
-// ones on screen go first. Waiting for a picture that no worker has begun does it on the waiting thread.
+// ones on screen go first. Waiting for a picture that no worker has begun does it on the waiting thread. A build
+// without threads has no workers: the pictures on screen are made as they are waited for, the others one a frame.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -39,6 +40,9 @@ class RasterPool {
     // Nobody needs it any more (its picture left the frame before it was done): dropped, or, under way, dropped
     // when done.
     void forget(const std::string& id);
+    // Without workers (a build without threads): does the most urgent picture nobody has begun, on this thread, and
+    // says whether there was one. The frame calls it for the pictures it does not wait for (the other panes).
+    bool runOne();
     // Lines for the log from work done after its result was handed over (a failed write to the disk cache).
     std::vector<std::string> takeLog();
     // Lets the running jobs and the writes to the disk cache finish, and drops the pictures not begun: call before
@@ -60,6 +64,7 @@ class RasterPool {
     };
     void ensureWorkers();
     void work();
+    std::shared_ptr<Job> nextQueued(std::string& id);  // the next job nobody has begun (lock held), or null
     void runJob(std::unique_lock<std::mutex>& lock, const std::string& id, const std::shared_ptr<Job>& job);
     void finish(const std::string& id, const std::shared_ptr<Job>& job, std::unique_ptr<Result> r,
                 std::optional<Store> store);

@@ -744,6 +744,7 @@ const std::vector<SDL_Rect>& SdlDrawer::draw(const DrawList& list, SDL_Rect vp, 
             if (all || overlaps(op.bounds, r)) execute(op);
     }
     clip(nullptr);
+    pool.runOne();  // without workers, a picture of the next frames (another pane) after this one is drawn
     prevOps_.swap(ops_);
     prevVp_ = vp;
     prevBg_ = bg;

@@ -305,6 +305,37 @@ TEST_F(InventoryTest, EachFingerDragsItsOwnIcon) {
     EXPECT_EQ(inventory().size(), 2u);
 }
 
+TEST_F(InventoryTest, ASecondFingerOnADraggedItemNeitherTakesItNorCopiesIt) {
+    eng::GameObject* day = find("TestDay");
+    day->removeComponent(day->getComponent<TestDayController>());
+    frames(1);
+    NoteRecorder* rec = recorder({"onDragEventHandle"});
+    box("OBJbox", {-2, 3, 0});
+    const eng::Vec2 from = screenOf(barItem(kScissors)), to = screenOfWorld({-2, 3, 0});
+    auto move = [&](int id, eng::Vec2 at) {
+        backend_->queue({eng::PointerEvent::Kind::Move, id, at});
+        frames(1);
+    };
+    backend_->queue({eng::PointerEvent::Kind::Down, 0, from});
+    frames(1);
+    for (int i = 1; i <= 6; ++i) move(0, from + (to - from) * (i / 12.0f));
+    // A second finger presses the item's slot, drags away and lifts while the first still holds the item.
+    backend_->queue({eng::PointerEvent::Kind::Down, 1, from});
+    frames(1);
+    for (int i = 1; i <= 6; ++i) move(1, from + eng::Vec2{40.0f * static_cast<float>(i), 0});
+    backend_->queue({eng::PointerEvent::Kind::Up, 1, from + eng::Vec2{240, 0}});
+    frames(1);
+    EXPECT_EQ(loose(), 1);
+    EXPECT_TRUE(rec->seen.empty());
+    for (int i = 7; i <= 12; ++i) move(0, from + (to - from) * (i / 12.0f));
+    backend_->queue({eng::PointerEvent::Kind::Up, 0, to});
+    frames(1);
+    advance(1);
+    EXPECT_EQ(rec->seen.size(), 1u);
+    EXPECT_EQ(dropped()->childCount(), 1);
+    EXPECT_TRUE(inventory().empty());
+}
+
 TEST_F(InventoryTest, ADropTargetLightsUpUnderAnItemAndTakesItsPicture) {
     eng::Transform* canvas = find("Main Camera/Canvas")->transform();
     eng::GameObject* target = engine->world.create("dropTarget", canvas, true);

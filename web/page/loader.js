@@ -1,0 +1,269 @@
+// Cat Days' page: downloads the game (its WebAssembly and its data package) with a progress bar, hands it the
+// canvas, the touches, the browser's storage and the page's life, and says plainly what went wrong when it cannot
+// start. The game's side of all this is engine/platform/web/.
+"use strict";
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const canvas = $("canvas"), screen = $("screen"), fill = $("fill"), bar = $("bar"), message = $("message"),
+    retry = $("retry");
+  const languages = navigator.languages || [navigator.language || "en"];
+  const zh = String(languages[0] || "").toLowerCase().startsWith("zh");
+  const text = zh ? {
+    loading: "加载中…", failed: "游戏下载失败，请检查网络。", retry: "重试", ended: "游戏已结束。", again: "再玩一次",
+    noWasm: "这个浏览器无法运行游戏：它不支持 WebAssembly。请换用较新的浏览器。", crashed: "游戏出错停止了。",
+  } : {
+    loading: "Loading…", failed: "The game could not be downloaded. Check the connection.", retry: "Try again",
+    ended: "The game has ended.", again: "Play again",
+    noWasm: "This browser cannot run the game: it has no WebAssembly. Please use a newer browser.",
+    crashed: "The game stopped on an error.",
+  };
+  document.documentElement.lang = zh ? "zh" : "en";
+
+  // What the tests and the benchmark read: the game's log lines, when its first frame was shown, the sound's
+  // context, where a thing of the game shows (its name as a play script's `tap` gives it) in CSS pixels, and what
+  // its save holds under a key.
+  const page = (window.catdays = {
+    lines: [], firstFrameMs: null, audio: null,
+    where(name) {
+      if (!window.Module || !Module._catdays_where) return null;
+      const xy = Module._malloc(16);
+      const found = Module.ccall("catdays_where", "number", ["string", "number"], [name, xy]);
+      const at = found ? { x: Module.getValue(xy, "double"), y: Module.getValue(xy + 8, "double") } : null;
+      Module._free(xy);
+      return at;
+    },
+    pref(key) {
+      if (!window.Module || !Module._catdays_pref) return null;
+      const text = Module.ccall("catdays_pref", "number", ["string"], [key]);
+      const value = Module.UTF8ToString(text);
+      Module._free(text);
+      return value;
+    },
+  });
+
+  function say(what, action, onAction) {
+    screen.hidden = false;
+    bar.hidden = !!action || what !== text.loading;
+    message.textContent = what;
+    retry.hidden = !action;
+    retry.textContent = action || "";
+    retry.onclick = onAction || null;
+  }
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    say(text.noWasm);
+    return;
+  }
+
+  // ---- The save, in IndexedDB: one record, replaced in one transaction by each write of the game's store.
+  const storage = (function () {
+    let db = null, failing = false;
+    const s = {
+      why: "",
+      failing: () => failing,
+      read() {
+        return new Promise((resolve) => {
+          let settled = false;
+          const done = (saved, why) => {
+            if (settled) return;
+            settled = true;
+            if (why) { failing = true; s.why = why; }
+            resolve(saved);
+          };
+          // Some private windows never answer.
+          setTimeout(() => done(null, "IndexedDB does not answer"), 4000);
+          let open;
+          try { open = indexedDB.open("catdays", 1); } catch (e) { done(null, String(e)); return; }
+          open.onupgradeneeded = () => open.result.createObjectStore("save");
+          open.onerror = () => done(null, String(open.error));
+          open.onsuccess = () => {
+            db = open.result;
+            try {
+              const get = db.transaction("save").objectStore("save").get("prefs.json");
+              get.onsuccess = () => done(typeof get.result === "string" ? get.result : null);
+              get.onerror = () => done(null, String(get.error));
+            } catch (e) { done(null, String(e)); }
+          };
+        });
+      },
+      keep(saved) {
+        if (!db) return;
+        try {
+          const tx = db.transaction("save", "readwrite");
+          tx.objectStore("save").put(saved, "prefs.json");
+          tx.oncomplete = () => { failing = false; };
+          tx.onabort = tx.onerror = () => { failing = true; s.why = String(tx.error || "the write was refused"); };
+        } catch (e) { failing = true; s.why = String(e); }
+      },
+    };
+    return s;
+  })();
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+
+  // ---- Downloads, counted for the bar (files.json gives the sizes).
+  async function download(url, counted) {
+    const response = await fetch(url);
+    if (!response.ok || !response.body) throw new Error(url + ": " + response.status);
+    const reader = response.body.getReader();
+    const parts = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      counted(value.length);
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const p of parts) { bytes.set(p, at); at += p.length; }
+    return bytes.buffer;
+  }
+
+  function script(src) {
+    return new Promise((resolve, reject) => {
+      const s = document.createElement("script");
+      s.src = src;
+      s.async = false;
+      s.onload = resolve;
+      s.onerror = () => reject(new Error(src));
+      document.body.appendChild(s);
+    });
+  }
+
+  async function start() {
+    say(text.loading);
+    fill.style.width = "0";
+    try {
+      const sizes = await (await fetch("files.json", { cache: "no-cache" })).json();
+      const total = sizes["catdays.wasm"] + sizes["catdays.data"];
+      let loaded = 0;
+      const counted = (n) => { loaded += n; fill.style.width = Math.min(100, (100 * loaded) / total) + "%"; };
+      const [wasm, data, saved] = await Promise.all([
+        download("catdays.wasm", counted), download("catdays.data", counted), storage.read()]);
+      launch(wasm, data, saved);
+      await script("catdays-data.js");
+      await script("catdays.js");
+    } catch (e) {
+      console.warn("Cat Days: " + e);
+      say(text.failed, text.retry, start);
+    }
+  }
+
+  // ---- The game's side: touches, the mouse, keys, the canvas's size, sound and the page's life.
+  let ratio = 1, audio = null;
+  const fingers = new Map();  // a touch's identifier → the game's pointer id: the first finger down is 0, as the mouse
+  function fingerId(t) {
+    if (!fingers.has(t.identifier)) {
+      const used = new Set(fingers.values());
+      let id = 0;
+      while (used.has(id)) id++;
+      fingers.set(t.identifier, id);
+    }
+    return fingers.get(t.identifier);
+  }
+  function send(kind, id, e) {
+    const r = canvas.getBoundingClientRect();
+    Module._catdays_pointer(kind, id, (e.clientX - r.left) * ratio, (e.clientY - r.top) * ratio);
+  }
+  function startAudio() {
+    // Browsers start sound in a touch's (or click's) own handler only; the game opens its device on this context.
+    if (audio) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = page.audio = new Context();
+    if (audio.resume) audio.resume().catch(() => {});
+    Module.SDL2 = Module.SDL2 || {};
+    Module.SDL2.audioContext = audio;
+  }
+  function resize() {
+    const r = canvas.getBoundingClientRect();
+    ratio = window.devicePixelRatio || 1;
+    Module._catdays_resize(r.width, r.height, ratio);
+  }
+  let listening = false;
+  function listen() {
+    if (listening) return;
+    listening = true;
+    const touches = (kind) => (e) => {
+      e.preventDefault();
+      if (kind === 0) startAudio();
+      for (const t of e.changedTouches) {
+        send(kind, fingerId(t), t);
+        if (kind === 2) fingers.delete(t.identifier);
+      }
+    };
+    const options = { passive: false };
+    canvas.addEventListener("touchstart", touches(0), options);
+    canvas.addEventListener("touchmove", touches(1), options);
+    canvas.addEventListener("touchend", touches(2), options);
+    canvas.addEventListener("touchcancel", touches(2), options);
+    let mouse = false;
+    canvas.addEventListener("mousedown", (e) => {
+      if (e.button !== 0) return;
+      mouse = true;
+      startAudio();
+      send(0, 0, e);
+    });
+    window.addEventListener("mousemove", (e) => send(1, 0, e));
+    window.addEventListener("mouseup", (e) => {
+      if (e.button !== 0 || !mouse) return;
+      mouse = false;
+      send(2, 0, e);
+    });
+    for (const type of ["contextmenu", "gesturestart", "dblclick"]) document.addEventListener(type, (e) => e.preventDefault());
+    const keys = { Escape: 0, ArrowLeft: 1, ArrowRight: 2, m: 3, M: 3 };
+    window.addEventListener("keydown", (e) => {
+      if (e.key in keys && !(e.repeat && keys[e.key] !== 1 && keys[e.key] !== 2)) Module._catdays_key(keys[e.key]);
+    });
+    window.addEventListener("resize", resize);
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", resize);
+  }
+
+  // The address may name the first scene (?scene=Day01) and the drawing (?renderer=opengles2: WebGL).
+  function args(query) {
+    const out = [];
+    for (const name of ["scene", "renderer"]) if (query.has(name)) out.push("--" + name, query.get(name));
+    return out;
+  }
+
+  function launch(wasm, data, saved) {
+    window.Module = {
+      canvas,
+      wasmBinary: wasm,
+      getPreloadedPackage: () => data,
+      arguments: args(new URLSearchParams(location.search)),
+      preRun: [() => {
+        Module.ENV.CATDAYS_ASSETS = "/assets";
+        Module.ENV.CATDAYS_FONT = "/fonts/catdays-cjk.ttf";
+        Module.ENV.ICU_DATA = "/icu";
+        Module.FS.mkdirTree("/save");
+        if (saved !== null) Module.FS.writeFile("/save/prefs.json", saved);
+      }],
+      // The game's terminal: the lines a player needs, warnings and errors (a warning is not the page's error).
+      print: (line) => console.log(line),
+      printErr: (line) => console.warn(line),
+      onAbort: () => say(text.crashed, text.again, () => location.reload()),
+      storage,
+      page: {
+        resize,
+        firstFrame() {
+          page.firstFrameMs = performance.now();
+          screen.hidden = true;
+        },
+        ended: () => say(text.ended, text.again, () => location.reload()),
+        hidden: () => audio && audio.suspend && audio.suspend().catch(() => {}),
+        shown: () => audio && audio.resume && audio.resume().catch(() => {}),
+        log(line) {
+          page.lines.push(line);
+          if (page.lines.length > 20000) page.lines.splice(0, 10000);
+        },
+        openUrl: (url) => window.open(url, "_blank", "noopener"),
+        title: (title) => { document.title = title; },
+      },
+    };
+    listen();
+  }
+
+  start();
+})();
