@@ -217,8 +217,9 @@ describe("what the page says when it cannot do its work", { skip }, () => {
 
   it("offers a retry when the download fails, and the retry starts the game", async () => {
     const context = await phone(browser);
-    let refused = 0;
-    await context.route("**/catdays.wasm", (route) => (refused++ === 0 ? route.abort() : route.continue()));
+    let refused = 0;  // the page's own downloads (the service worker fetches the build again once it shows)
+    await context.route("**/catdays.wasm", (route) => (route.request().serviceWorker() || refused++ > 0
+      ? route.continue() : route.abort()));
     const game = await open(context, server.address, "?scene=01_MenuScene");
     await game.page.waitForSelector("#retry:not([hidden])");
     assert.match(await game.page.textContent("#message"), /could not be downloaded/);
