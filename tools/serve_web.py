@@ -40,6 +40,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if os.environ.get("CATDAYS_SERVE_LOG"):
             super().log_message(fmt, *args)
 
+    def handle(self):
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser went away mid-answer (a page closed, a download cancelled)
+
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):

@@ -63,25 +63,34 @@ def site_files(site):
                   and not n.endswith((".gz", ".br")) and n not in MADE_HERE)
 
 
+BUILD_LINE = re.compile(r"^const BUILD = .*;$", re.M)
+
+
+def worker(site, build=None):
+    """sw.js with the build written in (with none: as it is apart from that line, what the version counts)."""
+    with open(os.path.join(site, "sw.js"), encoding="utf-8") as f:
+        text = f.read()
+    text, n = BUILD_LINE.subn(lambda _: "const BUILD = " + json.dumps(build) + ";", text, count=1)
+    if n != 1:
+        sys.exit("web_site.py: sw.js has no line 'const BUILD = …;' to write the build into")
+    return text
+
+
 def describe(site):
     files = {}
     for name in site_files(site):
         with open(os.path.join(site, name), "rb") as f:
             data = f.read()
         files[name] = {"size": len(data), "sha256": hashlib.sha256(data).hexdigest()}
-    whole = hashlib.sha256("".join(n + files[n]["sha256"] for n in files).encode()).hexdigest()
-    return {"version": whole[:12], "files": files}
+    whole = hashlib.sha256(worker(site).encode())
+    for name, f in files.items():
+        whole.update((name + f["sha256"]).encode())
+    return {"version": whole.hexdigest()[:12], "files": files}
 
 
 def stamp_worker(site, build):
-    path = os.path.join(site, "sw.js")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    text, n = re.subn(r"^const BUILD = .*;$", lambda _: "const BUILD = " + json.dumps(build) + ";", text, count=1,
-                      flags=re.M)
-    if n != 1:
-        sys.exit("web_site.py: sw.js has no line 'const BUILD = …;' to write the build into")
-    with open(path, "w", encoding="utf-8") as f:
+    text = worker(site, build)
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(text)
 
 

@@ -19,19 +19,24 @@
     crashed: "The game stopped on an error.",
   };
   document.documentElement.lang = zh ? "zh" : "en";
-  // The installed app's name in the page's language (the manifest format holds one name).
-  if (zh) document.querySelector("link[rel=manifest]").href = "manifest-zh.webmanifest";
+  // The web app manifest in the page's language (its format holds one name): English unless the browser prefers
+  // Chinese, as the page's own texts.
+  const manifest = document.createElement("link");
+  manifest.rel = "manifest";
+  manifest.href = zh ? "manifest-zh.webmanifest" : "manifest.webmanifest";
+  document.head.appendChild(manifest);
 
   // What the tests and the benchmark read: the game's log lines, when the loading bar first moved and when the
   // game's first frame was shown, the build's version, the sound's context, where a thing of the game shows (its
-  // name as a play script's `tap` gives it) in CSS pixels, and what its save holds under a key.
+  // name as a play script's `tap` gives it) in the page's CSS pixels, and what its save holds under a key.
   const page = (window.catdays = {
     lines: [], progressMs: null, firstFrameMs: null, version: null, audio: null,
     where(name) {
       if (!window.Module || !Module._catdays_where) return null;
       const xy = Module._malloc(16);
       const found = Module.ccall("catdays_where", "number", ["string", "number"], [name, xy]);
-      const at = found ? { x: Module.getValue(xy, "double"), y: Module.getValue(xy + 8, "double") } : null;
+      const r = canvas.getBoundingClientRect();  // the game answers from the canvas's corner
+      const at = found ? { x: r.left + Module.getValue(xy, "double"), y: r.top + Module.getValue(xy + 8, "double") } : null;
       Module._free(xy);
       return at;
     },

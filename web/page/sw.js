@@ -34,9 +34,12 @@ self.addEventListener("message", (event) => {
   if (event.data === "take-over") self.skipWaiting();
 });
 
+// Taking over: the old build's files go, and the pages open now are this worker's (a page of the first visit
+// too, so that a later build waits for it as for any other).
 self.addEventListener("activate", (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys()) if (name.startsWith("catdays-") && name !== CACHE) await caches.delete(name);
+    await self.clients.claim();
   })());
 });
 
@@ -52,6 +55,7 @@ self.addEventListener("fetch", (event) => {
   if (!(name in BUILD.files) && name !== "files.json") return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    return (await cache.match(name)) || fetch(request);
+    // (The server varies its files by the encodings a request takes; the cache keeps them decoded.)
+    return (await cache.match(name, { ignoreVary: true })) || fetch(request);
   })());
 });
