@@ -100,8 +100,14 @@ export class Game {
     this.fingers = new Map();
   }
 
+  // The game's first frame, through any reload the page makes of itself on the way (a new version taking over).
   async firstFrame(timeout = 30000) {
-    await this.page.waitForFunction(() => window.catdays && window.catdays.firstFrameMs !== null, null, { timeout });
+    const end = Date.now() + timeout;
+    const shown = () => !!(window.catdays && window.catdays.firstFrameMs !== null);
+    while (!(await this.page.evaluate(shown).catch(() => false))) {
+      if (Date.now() > end) throw await this.failure("no first frame in " + timeout + " ms");
+      await sleep(50);
+    }
   }
   lines() { return this.page.evaluate(() => window.catdays.lines.slice()); }
   // The page hidden (another app in front, the phone locked) or shown again, as the browser tells it.

@@ -130,18 +130,35 @@
   // Never in a day. The save lives in IndexedDB, which no build's files touch.
   const updates = (function () {
     const workers = "serviceWorker" in navigator ? navigator.serviceWorker : null;
-    let registration = null;
-    function takeOver(worker) {
-      workers.addEventListener("controllerchange", () => storage.idle().then(() => location.reload()), { once: true });
+    let registration = null, taking = false;
+    const wait = (ms, value) => new Promise((resolve) => setTimeout(resolve, ms, value));
+    // The old build's worker answers first: Chromium lets a new worker take over once the old one has stopped,
+    // and stops it as soon as it is idle only if it is running when the new one asks.
+    function awake(old) {
+      const channel = new MessageChannel();
+      const answered = new Promise((resolve) => { channel.port1.onmessage = resolve; });
+      old.postMessage("awake?", [channel.port2]);
+      return Promise.race([answered, wait(1000)]);
+    }
+    // The waiting build takes over, and the page starts again on it once the save is written (true); false when it
+    // does not within a few seconds (a worker that failed after all): the page goes on as it is.
+    async function takeOver(worker) {
+      if (taking) return true;
+      taking = true;
+      const changed = new Promise((resolve) => workers.addEventListener("controllerchange", () => resolve(true),
+        { once: true }));
+      if (workers.controller) await awake(workers.controller);
       worker.postMessage("take-over");
+      taking = await Promise.race([changed, wait(5000, false)]);
+      if (taking) storage.idle().then(() => location.reload());
+      return taking;
     }
     const u = {
       // At a launch: true when a waiting build takes over (the page starts again on it).
       async atLaunch() {
         if (!workers || !workers.controller) return false;
         const waiting = await workers.getRegistration().then((r) => r && r.waiting, () => null);
-        if (waiting) takeOver(waiting);
-        return !!waiting;
+        return !!waiting && takeOver(waiting);
       },
       // Once the game shows (the first download has the network to itself until then).
       register() {

@@ -29,9 +29,10 @@ self.addEventListener("install", (event) => {
   })());
 });
 
-// The page says when: this worker waits until then.
+// The page says when: this worker waits until then. (It asks the worker playing first whether it is awake.)
 self.addEventListener("message", (event) => {
   if (event.data === "take-over") self.skipWaiting();
+  if (event.data === "awake?" && event.ports[0]) event.ports[0].postMessage("awake");
 });
 
 // Taking over: the old build's files go, and the pages open now are this worker's (a page of the first visit
