@@ -266,6 +266,7 @@ void SdlBackend::pollEvents(FrameEvents& out) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
                 pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
                         static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
@@ -280,7 +281,9 @@ void SdlBackend::pollEvents(FrameEvents& out) {
                 if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
                     id = it->second;
                 } else {
-                    id = 1;
+                    // The lowest id no finger holds, from 0 as the mouse's: the game's taps on things in the room
+                    // read the first pointer, so a touchscreen's first finger must be it (unless the mouse holds it).
+                    id = mouseDown_ ? 1 : 0;
                     for (bool used = true; used;) {
                         used = false;
                         for (auto& [f, i] : fingers_) used = used || i == id;

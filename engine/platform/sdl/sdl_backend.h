@@ -81,6 +81,7 @@ class SdlBackend : public Backend {
     double firstPresentMs_ = 0, lastPresentMs_ = 0, videoReadyMs_ = 0, windowReadyMs_ = 0;
     Uint64 lastTick_ = 0;
     std::map<SDL_FingerID, int> fingers_;
+    bool mouseDown_ = false;  // the left button holds pointer 0
     PointerGate gate_;
     std::string stateFile_;
     WindowState state_;
