@@ -40,6 +40,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := kv_store sprite_set asset_headers scene command_line save_lists text_table script lose_table \
   script_run save_game
 FUZZ_MAX_LEN_scene := 262144
+FUZZ_MAX_LEN_kv_store := 262144
 FUZZ_MAX_LEN_DEFAULT := 65536
 .PHONY: fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
 fuzz: $(addprefix fuzz-,$(FUZZ_TARGETS))

@@ -5,14 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "app/runner.h"
 #include "app/scene_points.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/assets.h"
+#include "engine/io/files.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/camera.h"
@@ -77,11 +78,14 @@ std::string Monkey::fail(const std::string& why) {
     std::fprintf(stderr, "monkey: %s (%s, in %s, seed %llu, after %.1f s)\n", why.c_str(), where().c_str(),
                  engine_.world.activeScene().c_str(), static_cast<unsigned long long>(opt_.seed), Time::time());
     if (!opt_.reproduce.empty()) {
-        std::ofstream out(opt_.reproduce);
+        std::ostringstream out;
         out << "# found by: catdays --headless --monkey " << opt_.seconds << " --seed " << opt_.seed
             << (opt_.scene.empty() ? "" : " --scene " + opt_.scene) << "\n# " << why << "\n";
         for (const std::string& l : script_) out << l << "\n";
-        std::fprintf(stderr, "monkey: the play script that reproduces it: %s\n", opt_.reproduce.c_str());
+        if (const int err = files::writeWhole(opt_.reproduce, out.str(), false))
+            std::fprintf(stderr, "monkey: cannot write %s (%s)\n", opt_.reproduce.c_str(), files::why(err).c_str());
+        else
+            std::fprintf(stderr, "monkey: the play script that reproduces it: %s\n", opt_.reproduce.c_str());
     }
     return why;
 }

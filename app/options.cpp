@@ -37,8 +37,9 @@ const char* const kHelp =
     "In the window: Escape closes what is open (in a day it pauses, in the menu it asks before quitting), the arrow\n"
     "keys pan, M mutes, F11 toggles full screen. The whole log is in catdays.log beside the save.\n"
     "\n"
-    "Exit status: 0 done, 1 a script or the monkey found a fault, 2 the game could not start (a bad command line,\n"
-    "no display, no assets, a first scene that cannot be loaded).\n";
+    "Exit status: 0 done, 1 a script or the monkey found a fault (or a screenshot could not be written), 2 the game\n"
+    "could not start (a bad command line, a script that cannot be read, no display, no assets, a first scene that\n"
+    "cannot be loaded).\n";
 
 namespace {
 
@@ -79,6 +80,11 @@ bool parseOptions(const std::vector<std::string>& args, const std::vector<std::s
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
+                return false;
+            }
+            // An empty value is most often an unset variable ("--script $SCRIPT"): never read as "none".
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];

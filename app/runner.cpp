@@ -207,8 +207,8 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
         return press(from, to, true, found);
     }
     if (c == "screenshot") {
-        if (!backend_.screenshot(w, l.args[0])) {
-            found = "the screenshot could not be written";
+        if (std::string why; !backend_.screenshot(w, l.args[0], &why)) {
+            found = "the screenshot could not be written (" + why + ")";
             return false;
         }
         return true;

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "engine/io/assets.h"
+#include "engine/io/files.h"
 
 namespace catdays {
 
@@ -308,25 +308,18 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
     return true;
 }
 
-bool loadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "catdays: cannot read the script " + path + ": it is a folder";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    if (!in || in.bad()) {
-        error = "catdays: cannot read the script " + path;
-        return false;
+ScriptLoad loadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error) {
+    std::string text;
+    if (const int err = eng::files::readWhole(path, eng::files::kTextLimit, text); err != 0) {
+        error = "catdays: cannot read the script " + path + " (" + eng::files::why(err, eng::files::kTextLimit) + ")";
+        return ScriptLoad::Unreadable;
     }
     std::string why;
-    if (!parseScript(ss.str(), out, why)) {
+    if (!parseScript(text, out, why)) {
         error = path + ": " + why;
-        return false;
+        return ScriptLoad::Malformed;
     }
-    return true;
+    return ScriptLoad::Ok;
 }
 
 }  // namespace catdays

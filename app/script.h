@@ -24,8 +24,9 @@ struct ScriptLine {
 
 // Parses a script. Returns false with `error` ("line N: why: the line") for an unknown command or a malformed line.
 bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error);
-// Reads and parses a script file; a folder, a missing or an unreadable file is an error too.
-bool loadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error);
+// Reads and parses a script file (a regular file of at most eng::files::kTextLimit bytes, read without blocking).
+enum class ScriptLoad { Ok, Unreadable, Malformed };
+ScriptLoad loadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error);
 
 // A number as scripts write it: plain decimal ("3", "-2.25", "0.5"), within [lo, hi]. No exponent, no hex, no
 // "inf" or "nan": what the parser accepts is exactly what the runner can use.

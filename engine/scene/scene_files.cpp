@@ -32,8 +32,11 @@ std::map<std::string, Parsed>& templateCache() {
 }
 
 Parsed readJson(const std::string& relative, const std::string& what) {
-    auto text = Assets::readText(relative);
-    if (!text) return {nullptr, what + " missing: " + relative};
+    std::string why;
+    auto text = Assets::readText(relative, &why);
+    if (!text)
+        return {nullptr, why == "missing" ? what + " missing: " + relative
+                                          : what + " unreadable: " + relative + " (" + why + ")"};
     try {
         json j = json::parse(*text);
         if (!j.is_object()) return {nullptr, what + " is not valid JSON: " + relative + " (not an object)"};

@@ -224,12 +224,13 @@ TEST(LoadScript, AFolderOrAMissingFileIsAnError) {
     std::string error;
     const auto dir = std::filesystem::temp_directory_path() / ("catdays-scripts-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    EXPECT_FALSE(catdays::loadScript(dir.string(), lines, error));
+    using catdays::ScriptLoad;
+    EXPECT_EQ(catdays::loadScript(dir.string(), lines, error), ScriptLoad::Unreadable);
     EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
-    EXPECT_FALSE(catdays::loadScript((dir / "missing.txt").string(), lines, error));
+    EXPECT_EQ(catdays::loadScript((dir / "missing.txt").string(), lines, error), ScriptLoad::Unreadable);
     EXPECT_NE(error.find("cannot read the script"), std::string::npos) << error;
     std::ofstream(dir / "bad.txt") << "wait 1\nwait 1e39\n";
-    EXPECT_FALSE(catdays::loadScript((dir / "bad.txt").string(), lines, error));
+    EXPECT_EQ(catdays::loadScript((dir / "bad.txt").string(), lines, error), ScriptLoad::Malformed);
     EXPECT_NE(error.find("bad.txt: line 2: not a time in seconds"), std::string::npos) << error;
     std::filesystem::remove_all(dir);
 }
