@@ -1,6 +1,8 @@
 // Play scripts run, not only parsed: whatever parses is played against a small day (day 2: the day shell, the
-// managers, a few actors) on a fresh engine, for a bounded time. Waits are cut to a second and scripts to 40 lines
-// so that an input costs milliseconds; screenshots are left out (they would write files).
+// managers, a few actors) on a fresh engine, for a bounded time. Waits are cut to a second, scripts to 40 lines and
+// all their waits together to 8 s (longer than any story of the day takes to play out), so that an input costs
+// milliseconds: the frames the waits run are where the time goes. Screenshots are left out (they would write files).
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -20,11 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<catdays::ScriptLine> parsed, lines;
     std::string error;
     if (!catdays::parseScript(fuzzText(data, size), parsed, error)) return 0;
+    double waited = 0;
     for (auto& l : parsed) {
         if (l.command == "screenshot") continue;
-        if (l.command == "wait" && std::strtod(l.args[0].c_str(), nullptr) > 1) {
-            l.args[0] = "1";
-            l.rest = "1";
+        if (l.command == "wait") {
+            const double s = std::min({l.numbers[0], 1.0, std::max(0.0, 8 - waited)});
+            waited += s;
+            l.numbers[0] = s;
         }
         lines.push_back(std::move(l));
         if (lines.size() >= 40) break;
