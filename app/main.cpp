@@ -123,6 +123,10 @@ int runMonkey(const Options& o) {
     const std::string name = o.sceneGiven ? o.scene : "game";
     mo.reproduce = !o.reproduce.empty() ? o.reproduce : "monkey-" + name + "-" + std::to_string(mo.seed) + ".txt";
     mo.dayLoader = catdays::dayLoader();
+    // The days' clear scripts, where the assets lie in the source tree beside the tests.
+    const std::filesystem::path walkthroughs = std::filesystem::path(eng::Assets::root()) / ".." / "tests" / "scripts";
+    std::error_code ec;
+    if (!o.sceneGiven && std::filesystem::is_directory(walkthroughs, ec)) mo.walkthroughs = walkthroughs.string();
     catdays::Monkey monkey(engine, backend, mo);
     return monkey.run();
 }
