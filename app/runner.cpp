@@ -271,17 +271,18 @@ bool ScriptRunner::expect(const ScriptLine& l, std::string& found) {
         return t->text == want;
     }
     if (what == "pref") {
-        const std::string key = l.args[1];
-        const std::string want = trim(arg.substr(key.size()));
+        // As `set pref` writes it: "…" is a string, anything else the text of a string or an integer.
+        const std::string& key = l.path;
         KeyValueStore& s = engine_.store;
         if (!s.hasKey(key)) {
             found = "no key \"" + key + "\"";
             return false;
         }
         std::string have = s.getString(key, "\x01");
-        if (have == "\x01") have = std::to_string(s.getInt(key));
-        found = key + " = " + have;
-        return have == want;
+        const bool text = have != "\x01";
+        if (!text) have = std::to_string(s.getInt(key));
+        found = key + " = " + (text ? "\"" + have + "\"" : have);
+        return have == l.value && (text || !l.quoted);
     }
     if (what == "log") {
         found = "no log line since the last expectation contains \"" + arg + "\"";
@@ -339,8 +340,8 @@ int ScriptRunner::run(const std::vector<ScriptLine>& lines, const std::string& s
         std::string found;
         if (!exec(l, found)) {
             if (!quiet)
-                std::fprintf(stderr, "%s:%d: failed: %s\n  found: %s\n", scriptName.c_str(), l.number, l.text.c_str(),
-                             found.c_str());
+                std::fprintf(stderr, "%s:%d: failed: %s\n  found: %s\n", scriptName.c_str(), l.number,
+                             shown(l.text).c_str(), shown(found).c_str());
             return 1;
         }
         if (engine_.quitRequested()) break;

@@ -109,19 +109,25 @@ bool checkPan(ScriptLine& l, std::string& why) {
     return true;
 }
 
-bool checkSet(ScriptLine& l, std::string& why) {
-    if (l.args[0] != "pref") return fail(why, "set pref KEY VALUE");
+// "pref KEY VALUE", as `set pref` and `expect pref` write it: the key into path, the value into value, read as
+// an integer when it is one, else as a string; "…" makes a string of anything (quoted says so).
+void readPref(ScriptLine& l, const std::string& afterWhat) {
     const std::string& key = l.args[1];
-    const std::string afterPref = trim(l.rest.substr(4));
     l.path = key;
-    l.value = trim(afterPref.substr(key.size()));
+    l.value = trim(trim(afterWhat).substr(key.size()));
     int n;
     if (l.value.size() >= 2 && l.value.front() == '"' && l.value.back() == '"') {
         l.value = l.value.substr(1, l.value.size() - 2);  // a string, even one that reads as a number
+        l.quoted = true;
     } else if (readInt(l.value, n)) {
         l.valueIsInt = true;
         l.value = std::to_string(n);
     }
+}
+
+bool checkSet(ScriptLine& l, std::string& why) {
+    if (l.args[0] != "pref") return fail(why, "set pref KEY VALUE");
+    readPref(l, l.rest.substr(4));
     return true;
 }
 
@@ -166,8 +172,13 @@ bool checkExpect(ScriptLine& l, std::string& why) {
         return true;
     }
     if (what == "inventory") return true;
-    if (what == "scene" || what == "active" || what == "inactive" || what == "text" || what == "pref" ||
-        what == "log" || what == "nolog" || what == "sound") {
+    if (what == "pref") {
+        if (extra < 2) return fail(why, "malformed expectation (expect pref KEY VALUE)");
+        readPref(l, l.rest.substr(what.size()));
+        return true;
+    }
+    if (what == "scene" || what == "active" || what == "inactive" || what == "text" || what == "log" ||
+        what == "nolog" || what == "sound") {
         if (extra < 1) return fail(why, "malformed expectation (it needs what to look for)");
         return true;
     }
@@ -221,6 +232,13 @@ const Shape kShapes[] = {
 };
 
 }  // namespace
+
+std::string shown(const std::string& text) {
+    if (text.size() <= kShownLength) return text;
+    std::size_t cut = kShownLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return text.substr(0, cut) + "… (" + std::to_string(text.size()) + " bytes in all)";
+}
 
 bool readNumber(const std::string& word, double lo, double hi, double& out) {
     std::size_t start = 0;
@@ -294,7 +312,7 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
         for (const Shape& sh : kShapes)
             if (l.command == sh.command) shape = &sh;
         auto bad = [&](const std::string& why) {
-            error = "line " + std::to_string(n) + ": " + why + ": " + s;
+            error = "line " + std::to_string(n) + ": " + why + ": " + shown(s);
             return false;
         };
         if (!shape) return bad("unknown command");
