@@ -11,6 +11,7 @@
 #include "engine/io/assets.h"
 #include "engine/io/files.h"
 #include "engine/platform/renderer_rule.h"
+#include "engine/platform/sdl/end_request.h"
 #include "engine/platform/sdl/gl_probe.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/raster_pool.h"
@@ -123,6 +124,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     // OpenGL context just to show them, which costs a third of a second at start-up on a machine without a GPU.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    end_request::install();  // over SDL's own handlers: the backend's end puts them back
     b->stateFile_ = opt.stateFile;
     b->state_ = state;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = opt.width, h = opt.height;
@@ -182,6 +184,7 @@ SdlBackend::~SdlBackend() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (const media::ImageLib* img = presented_ ? media::image() : nullptr) img->Quit();
+    end_request::uninstall();
     SDL_Quit();
 }
 
