@@ -1,8 +1,8 @@
 // Play scripts run, not only parsed: whatever parses is played against a small day (day 2: the day shell, the
-// managers, a few actors) on a fresh engine, for a bounded time, so that an input costs milliseconds. What the time
-// goes to is scene loads (a `load` or `day` line builds a whole scene; the menu is the largest) and frames: a script
-// plays at most 40 lines, two of them loads, each wait cut to a second and all it plays to 6 s of game time (day 2's
-// clear takes 5.5). Screenshots are left out (they would write files).
+// managers, a few actors) on a fresh engine, for a bounded time, so that an input costs milliseconds. The time goes
+// to building scenes (the shell alone is hundreds of objects; a `load` or `day` line builds another) and then to
+// frames: a script plays at most 40 lines, one of them a load, each wait cut to a second and all it plays to 6 s
+// of game time (day 2's clear takes 5.5). Screenshots are left out (they would write files).
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int loads = 0;
     for (auto& l : parsed) {
         const std::string& c = l.command;
-        if (c == "screenshot" || ((c == "load" || c == "day") && ++loads > 2)) continue;
+        if (c == "screenshot" || ((c == "load" || c == "day") && ++loads > 1)) continue;
         if (c == "wait") l.numbers[0] = std::min({l.numbers[0], 1.0, std::max(0.0, kPlayed - played)});
         const bool drag = c == "drag" || c == "dragto" || c == "slide";
         const bool press = c == "tap" || c == "tapui" || c == "tapat" || c == "tapscreen" || c == "pan";
