@@ -126,8 +126,8 @@ std::string Monkey::reach() const {
     const auto ending = firstEntered_.find(kEnding);
     char ended[64] = "not reached";
     if (ending != firstEntered_.end()) std::snprintf(ended, sizeof ended, "reached after %.0f s", ending->second);
-    return "days reached: " + ranges(reached) + (missed.empty() ? std::string(when) : "; not reached: " + ranges(missed)) +
-           "; the ending (" + kEnding + "): " + ended;
+    const std::string days = missed.empty() ? std::string(when) : "; not reached: " + ranges(missed);
+    return "days reached: " + ranges(reached) + days + "; the ending (" + kEnding + "): " + ended;
 }
 
 std::string Monkey::where() const {

@@ -62,8 +62,8 @@ private:
     std::map<std::string, int> visits_;
     std::map<std::string, double> firstEntered_;  // game time of each scene's first entry
     std::map<std::string, double> secondsIn_;
-    std::map<int, double> secondsInDay_;
-    std::set<int> walked_;  // days played by their walkthrough  // game time played in each day, however often it was entered
+    std::map<int, double> secondsInDay_;  // game time played in each day since its last clear or skip
+    std::set<int> walked_;                // days played by their walkthrough
     double sceneSince_ = 0;
     std::map<std::string, int> lines_;  // log lines, digits folded, for the summary
     std::map<int, int> daysWithoutScene_;

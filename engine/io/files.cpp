@@ -112,9 +112,10 @@ int openForWriting(const std::string& path, bool append, bool followLinks) {
         if (S_ISDIR(st.st_mode)) return -EISDIR;
         if (!S_ISREG(st.st_mode)) return -kNotRegular;
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC) |
-                                            (followLinks ? 0 : O_NOFOLLOW),
-                          0644);
+    const int fd = ::open(
+        path.c_str(),
+        O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC) | (followLinks ? 0 : O_NOFOLLOW),
+        0644);
     if (fd < 0) return -errno;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);

@@ -155,7 +155,8 @@ const SpriteSet& spriteSet(const std::string& name) {
     if (auto text = Assets::readText(rel, &why)) {
         if (!parseSpriteSet(*text, name, *set)) logWarning("sprite set unreadable: " + rel);
     } else {
-        logWarning(why == "missing" ? "sprite set missing: " + rel : "sprite set unreadable: " + rel + " (" + why + ")");
+        logWarning(why == "missing" ? "sprite set missing: " + rel
+                                    : "sprite set unreadable: " + rel + " (" + why + ")");
     }
     return *(s[name] = std::move(set));
 }

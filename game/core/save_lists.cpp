@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -18,7 +19,8 @@ using json = nlohmann::json;
 // it is put together as text rather than as a document of objects.
 
 void appendText(std::string& out, const std::string& s) {
-    const bool plain = std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    const bool plain =
+        std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
     if (plain) {
         out += '"';
         out += s;
@@ -29,13 +31,21 @@ void appendText(std::string& out, const std::string& s) {
     }
 }
 
-template <class R, class F>
-std::string dumpList(const std::vector<R>& list, F&& record) {
+// A list of records of two members: a text under `first`, and under `second` a text or an integer.
+template <class R, class First, class Second>
+std::string dumpList(const std::vector<R>& list, const char* first, First R::*a, const char* second, Second R::*b) {
     std::string out = "[";
     out.reserve(list.size() * 28 + 2);
     for (const R& r : list) {
         if (out.size() > 1) out += ',';
-        record(out, r);
+        out.append("{\"").append(first).append("\":");
+        appendText(out, r.*a);
+        out.append(",\"").append(second).append("\":");
+        if constexpr (std::is_same_v<Second, int>)
+            out += std::to_string(r.*b);
+        else
+            appendText(out, r.*b);
+        out += '}';
     }
     out += ']';
     return out;
@@ -157,64 +167,50 @@ std::vector<R> parseList(const std::string& stored, const std::string& key, int 
 }  // namespace
 
 std::string toJson(const std::vector<dataLevel>& list) {
-    return dumpList(list, [](std::string& out, const dataLevel& r) {
-        out += "{\"k_lel\":";
-        appendText(out, r.k_lel);
-        out += ",\"v_ste\":";
-        appendText(out, r.v_ste);
-        out += '}';
-    });
+    return dumpList(list, "k_lel", &dataLevel::k_lel, "v_ste", &dataLevel::v_ste);
 }
 
 std::string toJson(const std::vector<dataTips>& list) {
-    return dumpList(list, [](std::string& out, const dataTips& r) {
-        out += "{\"k_lel\":";
-        appendText(out, r.k_lel);
-        out += ",\"v_tips\":";
-        out += std::to_string(r.v_tips);
-        out += '}';
-    });
+    return dumpList(list, "k_lel", &dataTips::k_lel, "v_tips", &dataTips::v_tips);
 }
 
 std::string toJson(const std::vector<dataAchievement>& list) {
-    return dumpList(list, [](std::string& out, const dataAchievement& r) {
-        out += "{\"k_at\":";
-        appendText(out, r.k_at);
-        out += ",\"v_ste\":";
-        appendText(out, r.v_ste);
-        out += '}';
-    });
+    return dumpList(list, "k_at", &dataAchievement::k_at, "v_ste", &dataAchievement::v_ste);
 }
 
 std::vector<dataLevel> parseLevelList(const std::string& stored, const std::string& key, int count,
                                       dataLevel (*defaults)(int)) {
-    return parseList(stored, key, count, defaults, "k_lel", "v_ste", [](const Entry& e, int&) -> std::optional<dataLevel> {
-        auto k = text(e.first);
-        auto v = text(e.second);
-        if (!k || !v) return std::nullopt;
-        return dataLevel{*k, *v};
-    });
+    return parseList(stored, key, count, defaults, "k_lel", "v_ste",
+                     [](const Entry& e, int&) -> std::optional<dataLevel> {
+                         auto k = text(e.first);
+                         auto v = text(e.second);
+                         if (!k || !v) return std::nullopt;
+                         return dataLevel{*k, *v};
+                     });
 }
 
 std::vector<dataTips> parseTipsList(const std::string& stored, const std::string& key, int count,
                                     dataTips (*defaults)(int)) {
-    return parseList(stored, key, count, defaults, "k_lel", "v_tips", [](const Entry& e, int& clamped) -> std::optional<dataTips> {
-        auto k = text(e.first);
-        auto v = integer(e.second);
-        if (!k || !v) return std::nullopt;
-        // The hint buttons count on 3, 2, 1, 0 or -1; a count beyond them would make them dead or overflow.
-        const int tips = std::clamp(*v, save_numbers::kTipsMin, save_numbers::kTipsMax);
-        if (tips != *v) ++clamped;
-        return dataTips{*k, tips};
-    });
+    return parseList(stored, key, count, defaults, "k_lel", "v_tips",
+                     [](const Entry& e, int& clamped) -> std::optional<dataTips> {
+                         auto k = text(e.first);
+                         auto v = integer(e.second);
+                         if (!k || !v) return std::nullopt;
+                         // The hint buttons count on 3, 2, 1, 0 or -1; a count beyond them would make them dead or
+                         // overflow.
+                         const int tips = std::clamp(*v, save_numbers::kTipsMin, save_numbers::kTipsMax);
+                         if (tips != *v) ++clamped;
+                         return dataTips{*k, tips};
+                     });
 }
 
 std::vector<dataAchievement> parseAchievementList(const std::string& stored, const std::string& key, int count,
                                                   dataAchievement (*defaults)(int)) {
-    return parseList(stored, key, count, defaults, "k_at", "v_ste", [](const Entry& e, int&) -> std::optional<dataAchievement> {
-        auto k = text(e.first);
-        auto v = text(e.second);
-        if (!k || !v) return std::nullopt;
-        return dataAchievement{*k, *v};
-    });
+    return parseList(stored, key, count, defaults, "k_at", "v_ste",
+                     [](const Entry& e, int&) -> std::optional<dataAchievement> {
+                         auto k = text(e.first);
+                         auto v = text(e.second);
+                         if (!k || !v) return std::nullopt;
+                         return dataAchievement{*k, *v};
+                     });
 }

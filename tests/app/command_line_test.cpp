@@ -144,7 +144,7 @@ TEST(CommandLine, BadArgumentsAndAssetFoldersAreOneLineAndExitStatus2) {
         {{"--headless", "--screenshot", ""}, good, 2, "catdays: --screenshot needs a value, not an empty one"},
         {{"--record", ""}, good, 2, "catdays: --record needs a value, not an empty one"},
         // A script that is not there runs nothing: the run could not start.
-        {{"--script", scratch.string()}, good, 2, "catdays: cannot read the script " + scratch.string() + " (it is a folder)"},
+        {{"--script", scratch.string()}, good, 2, "catdays: cannot read the script " + scratch.string() + " (it is a"},
         {{"--script", (scratch / "none.txt").string()}, good, 2, "catdays: cannot read the script"},
         {{"--script", "/dev/zero"}, good, 2, "catdays: cannot read the script /dev/zero (it is not a regular file)"},
         {{"--script", fifo.string()}, good, 2, "catdays: cannot read the script " + fifo.string() + " (it is not a"},

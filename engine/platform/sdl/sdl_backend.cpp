@@ -398,6 +398,10 @@ bool SdlBackend::render(World&) {
 
 namespace {
 
+std::string* bytes(SDL_RWops* c) {
+    return static_cast<std::string*>(c->hidden.unknown.data1);
+}
+
 // A PNG of the surface, made in memory: SDL_image does not tell of a write that fails when its file is closed (a
 // full disk), so the bytes are written by files::writeWhole, which does, and leaves no cut file.
 bool savePng(SDL_Surface* s, const std::string& path, std::string* why) {
@@ -409,16 +413,14 @@ bool savePng(SDL_Surface* s, const std::string& path, std::string* why) {
     }
     std::string png;
     rw->hidden.unknown.data1 = &png;
-    rw->size = [](SDL_RWops* c) { return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(bytes(c)->size()); };
     rw->seek = [](SDL_RWops* c, Sint64, int whence) -> Sint64 {
-        // libpng only ever asks where the end is.
-        return whence == RW_SEEK_END || whence == RW_SEEK_CUR
-                   ? static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size())
-                   : -1;
+        // The encoder only ever asks where the end is.
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? static_cast<Sint64>(bytes(c)->size()) : -1;
     };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) {
-        static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        bytes(c)->append(static_cast<const char*>(p), size * n);
         return n;
     };
     rw->close = [](SDL_RWops* c) {
@@ -455,8 +457,9 @@ bool SdlBackend::screenshot(const std::string& path, std::string* why) {
     clearBars();
     drawer_->draw(list_, viewport());
     redrawAll_ = true;
-    const bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 && savePng(s, path, why);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (!read && why) *why = SDL_GetError();
+    const bool ok = read && savePng(s, path, why);
     SDL_FreeSurface(s);
     return ok;
 }

@@ -249,7 +249,8 @@ TEST_F(GameManagerTest, ASceneOnTheWayToADayThatCannotBeLoadedGivesItsStaminaBac
         EXPECT_EQ(loads, c.loads);
         const bool toLevels = c.loads.back() == "01_MenuScene";
         EXPECT_EQ(engine->world.activeScene(), toLevels ? "01_MenuScene" : "00_LogoScene");
-        EXPECT_EQ(gm->m_sceneType, toLevels ? GameManager::SceneType::scenetype02 : GameManager::SceneType::scenetype01);
+        using Type = GameManager::SceneType;
+        EXPECT_EQ(gm->m_sceneType, toLevels ? Type::scenetype02 : Type::scenetype01);
         EXPECT_EQ(store().getInt("TiLiNum"), c.paid ? 100 : 95);
     }
 }
