@@ -34,8 +34,7 @@ const char* kLogoScene = "00_LogoScene";
 int dayOfScene(const std::string& scene) {
     int day;
     const bool version = scene.size() == 6 && scene[5] >= 'a' && scene[5] <= 'z';
-    return (scene.size() == 5 || version) && scene.rfind("Day", 0) == 0 && readDay(scene.substr(3, 2), day) ? day
-                                                                                                          : -1;
+    return (scene.size() == 5 || version) && scene.rfind("Day", 0) == 0 && readDay(scene.substr(3, 2), day) ? day : -1;
 }
 
 constexpr int kDays = 40;
@@ -44,10 +43,10 @@ const char* kEnding = "00_OpenSceneSpine03";
 const char* kDayCard = "01_WhichDayStartScene";
 
 // The way out of a day a player takes when stuck: the hints, then the offer to skip it, and yes to each question.
-const std::pair<const char*, const char*> kSkipRoute[] = {
-    {"btnOK", "skipLayer"},     {"btnYES", "tipsYNLayer"},  {"btnSkip", "questionLayer"},
-    {"btnHint3", "questionLayer"}, {"btnHint2", "questionLayer"}, {"btnHint1", "questionLayer"},
-    {"btnOk", "tipsLayer"},     {"btnQuestion", ""}};
+const std::pair<const char*, const char*> kSkipRoute[] = {{"btnOK", "skipLayer"},        {"btnYES", "tipsYNLayer"},
+                                                          {"btnSkip", "questionLayer"},  {"btnHint3", "questionLayer"},
+                                                          {"btnHint2", "questionLayer"}, {"btnHint1", "questionLayer"},
+                                                          {"btnOk", "tipsLayer"},        {"btnQuestion", ""}};
 
 std::string levelButton(int day) {
     char name[16];

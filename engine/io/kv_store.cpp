@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"

@@ -72,7 +72,7 @@ class KeyValueStore {
     static bool parse(const std::string& text, std::map<std::string, Value>& out);
 
     static constexpr int kDamagedCopies = 5;  // prefs.json.damaged and .damaged.2 … .damaged.5
-    static constexpr int kMaxDepth = 64;       // levels of nesting a member may have; one deeper is left out
+    static constexpr int kMaxDepth = 64;      // levels of nesting a member may have; one deeper is left out
 
   private:
     bool write();

@@ -148,15 +148,25 @@ TEST(CommandLine, BadArgumentsAndAssetFoldersAreOneLineAndExitStatus2) {
         {{"--script", (scratch / "none.txt").string()}, good, 2, "catdays: cannot read the script"},
         {{"--script", "/dev/zero"}, good, 2, "catdays: cannot read the script /dev/zero (it is not a regular file)"},
         {{"--script", fifo.string()}, good, 2, "catdays: cannot read the script " + fifo.string() + " (it is not a"},
-        {{"--headless"}, fifoLogo.string(), 2,
+        {{"--headless"},
+         fifoLogo.string(),
+         2,
          "catdays: cannot start: scene unreadable: scenes/00_LogoScene.json (it is not a regular file)"},
-        {{"--headless"}, zeroLogo.string(), 2,
+        {{"--headless"},
+         zeroLogo.string(),
+         2,
          "catdays: cannot start: scene unreadable: scenes/00_LogoScene.json (it is not a regular file)"},
-        {{"--headless", "--frames", "1", "--screenshot", "/dev/full"}, good, 1,
+        {{"--headless", "--frames", "1", "--screenshot", "/dev/full"},
+         good,
+         1,
          "catdays: the screenshot could not be written to /dev/full (it is not a regular file)"},
-        {{"--headless", "--frames", "1", "--screenshot", fifo.string()}, good, 1,
+        {{"--headless", "--frames", "1", "--screenshot", fifo.string()},
+         good,
+         1,
          "catdays: the screenshot could not be written to " + fifo.string()},
-        {{"--headless", "--frames", "1", "--screenshot", "/proc/self/mem"}, good, 1,
+        {{"--headless", "--frames", "1", "--screenshot", "/proc/self/mem"},
+         good,
+         1,
          "catdays: the screenshot could not be written to /proc/self/mem"},
     };
     for (const Case& c : cases) {
@@ -191,17 +201,17 @@ TEST(CommandLine, AFileSizeLimitLeavesTheOldFilesAndNoCutOnes) {
     write(save / "prefs.json", old);
     fs::create_directories(shots);
     const rlim_t limit = 2048;
-    Outcome out = run({"--headless", "--save-dir", save.string(), "--log", (scratch / "log.txt").string(),
-                       "--frames", "30"},
-                      CATDAYS_ASSET_DIR, scratch, limit);
+    Outcome out =
+        run({"--headless", "--save-dir", save.string(), "--log", (scratch / "log.txt").string(), "--frames", "30"},
+            CATDAYS_ASSET_DIR, scratch, limit);
     EXPECT_EQ(out.status, 0) << out.firstLine;
     EXPECT_EQ(read(save / "prefs.json"), old);
     EXPECT_EQ(names(save), std::vector<std::string>{"prefs.json"});
     out = run({"--headless", "--frames", "1", "--screenshot", (shots / "shot.png").string()}, CATDAYS_ASSET_DIR,
               scratch, limit);
     EXPECT_EQ(out.status, 1);
-    EXPECT_EQ(out.firstLine, "catdays: the screenshot could not be written to " + (shots / "shot.png").string() +
-                                 " (File too large)");
+    EXPECT_EQ(out.firstLine,
+              "catdays: the screenshot could not be written to " + (shots / "shot.png").string() + " (File too large)");
     EXPECT_EQ(names(shots), std::vector<std::string>{});
     fs::remove_all(scratch);
 }
@@ -214,8 +224,7 @@ TEST(CommandLine, LinksPlantedInTheSaveFolderAreNeverFollowed) {
     const fs::path save = scratch / "save", outside = scratch / "outside.txt";
     write(outside, "not the game's");
     fs::create_directories(save);
-    for (const char* name : {"prefs.json.tmp", "catdays.log"})
-        fs::create_symlink(outside, save / name);
+    for (const char* name : {"prefs.json.tmp", "catdays.log"}) fs::create_symlink(outside, save / name);
     const Outcome out = run({"--headless", "--save-dir", save.string(), "--frames", "30"}, CATDAYS_ASSET_DIR, scratch);
     EXPECT_EQ(out.status, 0) << out.firstLine;
     EXPECT_EQ(read(outside), "not the game's");

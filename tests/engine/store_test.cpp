@@ -138,8 +138,8 @@ TEST_F(StoreTest, ValuesOfOtherTypesAreKeptAsTheFileHadThem) {
 TEST_F(StoreTest, AValueNestedTooDeepIsLeftOutAndTheRestKept) {
     const std::string dir = tempDir("save");
     auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    write(dir + "/prefs.json", "{\"TiLiNum\": 150, \"deep\": " + nested(100000) + ", \"deepest kept\": " +
-                                   nested(KeyValueStore::kMaxDepth) + ", \"k_n\": \"3\"}");
+    write(dir + "/prefs.json", "{\"TiLiNum\": 150, \"deep\": " + nested(100000) +
+                                   ", \"deepest kept\": " + nested(KeyValueStore::kMaxDepth) + ", \"k_n\": \"3\"}");
     const auto mark = Log::nextIndex();
     KeyValueStore s;
     ASSERT_TRUE(s.open(dir));
