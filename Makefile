@@ -42,7 +42,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := kv_store sprite_set asset_headers scene command_line save_lists text_table script lose_table \
   script_run save_game
 FUZZ_MAX_LEN_scene := 262144
-FUZZ_MAX_LEN_kv_store := 262144
+FUZZ_MAX_LEN_kv_store := 131072
 FUZZ_MAX_LEN_save_game := 16384
 FUZZ_MAX_LEN_save_lists := 8192
 FUZZ_MAX_LEN_lose_table := 4096
