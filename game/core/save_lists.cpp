@@ -134,6 +134,15 @@ std::optional<int> integer(const Member& m) {
     return std::nullopt;
 }
 
+// A record of two texts, read from its entry.
+template <class R>
+std::optional<R> twoTexts(const Entry& e, int&) {
+    auto k = text(e.first);
+    auto v = text(e.second);
+    if (!k || !v) return std::nullopt;
+    return R{*k, *v};
+}
+
 template <class R, class Read>
 std::vector<R> parseList(const std::string& stored, const std::string& key, int count, R (*defaults)(int),
                          const char* first, const char* second, Read&& read) {
@@ -180,13 +189,7 @@ std::string toJson(const std::vector<dataAchievement>& list) {
 
 std::vector<dataLevel> parseLevelList(const std::string& stored, const std::string& key, int count,
                                       dataLevel (*defaults)(int)) {
-    return parseList(stored, key, count, defaults, "k_lel", "v_ste",
-                     [](const Entry& e, int&) -> std::optional<dataLevel> {
-                         auto k = text(e.first);
-                         auto v = text(e.second);
-                         if (!k || !v) return std::nullopt;
-                         return dataLevel{*k, *v};
-                     });
+    return parseList(stored, key, count, defaults, "k_lel", "v_ste", twoTexts<dataLevel>);
 }
 
 std::vector<dataTips> parseTipsList(const std::string& stored, const std::string& key, int count,
@@ -206,11 +209,5 @@ std::vector<dataTips> parseTipsList(const std::string& stored, const std::string
 
 std::vector<dataAchievement> parseAchievementList(const std::string& stored, const std::string& key, int count,
                                                   dataAchievement (*defaults)(int)) {
-    return parseList(stored, key, count, defaults, "k_at", "v_ste",
-                     [](const Entry& e, int&) -> std::optional<dataAchievement> {
-                         auto k = text(e.first);
-                         auto v = text(e.second);
-                         if (!k || !v) return std::nullopt;
-                         return dataAchievement{*k, *v};
-                     });
+    return parseList(stored, key, count, defaults, "k_at", "v_ste", twoTexts<dataAchievement>);
 }
