@@ -58,7 +58,8 @@ void PrintTo(const BadSave& c, std::ostream* os) {
         const std::string text = j.dump();
         return text.size() <= 40 ? text : text.substr(0, 37) + "...";
     };
-    *os << c.key << " stored as " << (c.stored ? shortly(*c.stored) : "nothing") << ", kept as " << shortly(c.repaired);
+    *os << c.key << " stored as " << (c.stored ? shortly(*c.stored) : "nothing") << ", kept as "
+        << (c.repaired ? shortly(*c.repaired) : "nothing");
 }
 
 class SaveRepairTest : public CoreTest, public ::testing::WithParamInterface<BadSave> {};
