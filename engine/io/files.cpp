@@ -37,6 +37,16 @@ std::string temporaryName(const std::string& path) {
     return name;
 }
 
+// The rename lives in the folder's own entries: until they reach the disk, a power cut may bring back the old file.
+// Best effort: a folder that cannot be opened or synced leaves the write as good as the rename made it.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 int writeAll(int fd, std::string_view text) {
     const char* p = text.data();
     std::size_t left = text.size();
@@ -101,8 +111,12 @@ int writeWhole(const std::string& path, std::string_view text, bool durable,
     err = closeKeeping(fd, err);
     if (!err && beforeRename) beforeRename();
     if (!err && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-    if (err) ::unlink(tmp.c_str());
-    return err;
+    if (err) {
+        ::unlink(tmp.c_str());
+        return err;
+    }
+    if (durable) syncFolderOf(path);
+    return 0;
 }
 
 int openForWriting(const std::string& path, bool append, bool followLinks) {
