@@ -53,11 +53,18 @@ bench: setup
 # Fuzzing with libFuzzer (clang): each target for FUZZ_SECONDS (default 60), on its seed corpus and what earlier
 # runs found (build-fuzz/corpus/NAME/). `make fuzz -j11` runs the targets side by side. Each target's output goes
 # to build-fuzz/fuzz-NAME.log and its last line is printed; a crash leaves its input as build-fuzz/crashes/NAME-*
-# and fails the target. Inputs may be as large as the largest scene (the menu, about 220 KB).
+# and fails the target. Each target's inputs may be as large as what it reads needs: a scene file as large as the
+# menu (about 130 KB) with room to grow, a save nested deep enough to matter, a save or a list or a table a few
+# times the game's own, a play script of the 40 lines a run plays.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := kv_store sprite_set asset_headers scene command_line save_lists text_table script lose_table \
   script_run save_game
 FUZZ_MAX_LEN_scene := 262144
+FUZZ_MAX_LEN_kv_store := 131072
+FUZZ_MAX_LEN_save_game := 16384
+FUZZ_MAX_LEN_save_lists := 8192
+FUZZ_MAX_LEN_lose_table := 4096
+FUZZ_MAX_LEN_script_run := 4096
 FUZZ_MAX_LEN_DEFAULT := 65536
 .PHONY: fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
 fuzz: $(addprefix fuzz-,$(FUZZ_TARGETS))

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +90,10 @@ void openStore(eng::Engine& engine, const std::string& dir) {
     }
 }
 
+void screenshotFailed(const std::string& path, const std::string& why) {
+    std::fprintf(stderr, "catdays: the screenshot could not be written to %s (%s)\n", path.c_str(), why.c_str());
+}
+
 constexpr double kSeededEpoch = 1767225600;  // 2026-01-01 00:00 UTC
 
 // What a run needs before anything starts: an asset folder, and a first scene that loads. One line and exit status
@@ -133,6 +138,10 @@ int runMonkey(const Options& o) {
     const std::string name = o.sceneGiven ? o.scene : "game";
     mo.reproduce = !o.reproduce.empty() ? o.reproduce : "monkey-" + name + "-" + std::to_string(mo.seed) + ".txt";
     mo.dayLoader = catdays::dayLoader();
+    // The days' clear scripts, where the assets lie in the source tree beside the tests.
+    const std::filesystem::path walkthroughs = std::filesystem::path(eng::Assets::root()) / ".." / "tests" / "scripts";
+    std::error_code ec;
+    if (!o.sceneGiven && std::filesystem::is_directory(walkthroughs, ec)) mo.walkthroughs = walkthroughs.string();
     catdays::Monkey monkey(engine, backend, mo);
     return monkey.run();
 }
@@ -140,9 +149,12 @@ int runMonkey(const Options& o) {
 int runHeadless(const Options& o) {
     std::vector<catdays::ScriptLine> lines;
     std::string error;
-    if (!o.script.empty() && !catdays::loadScript(o.script, lines, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
+    if (!o.script.empty()) {
+        const catdays::ScriptLoad loaded = catdays::loadScript(o.script, lines, error);
+        if (loaded != catdays::ScriptLoad::Ok) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return loaded == catdays::ScriptLoad::Unreadable ? 2 : 1;
+        }
     }
     if (o.monkey > 0) return runMonkey(o);
     auto backendPtr = std::make_unique<eng::OffscreenBackend>(headlessScreen(o));
@@ -169,7 +181,11 @@ int runHeadless(const Options& o) {
         }
     }
     frames = static_cast<unsigned long long>(engine.frames());
-    if (!o.screenshot.empty() && !backend.screenshot(engine.world, o.screenshot)) rc = rc ? rc : 1;
+    std::string why;
+    if (!o.screenshot.empty() && !backend.screenshot(engine.world, o.screenshot, &why)) {
+        screenshotFailed(o.screenshot, why);
+        rc = rc ? rc : 1;
+    }
     if (o.stats) printStats(frames, first, nowMs(), "headless");
     return rc;
 }
@@ -269,8 +285,9 @@ int runWindow(const Options& o, double mainMs) {
     }
     engine.store.flush();
     int rc = 0;
-    if (!o.screenshot.empty() && !b.screenshot(o.screenshot)) {
-        std::fprintf(stderr, "catdays: the screenshot could not be written to %s\n", o.screenshot.c_str());
+    std::string why;
+    if (!o.screenshot.empty() && !b.screenshot(o.screenshot, &why)) {
+        screenshotFailed(o.screenshot, why);
         rc = 1;
     }
     if (o.stats) {
@@ -288,6 +305,9 @@ int runWindow(const Options& o, double mainMs) {
 
 int main(int argc, char** argv) {
     const double mainMs = nowMs();
+    // A file size limit (ulimit -f) makes a write fail with EFBIG, which the save treats as a full disk (logged,
+    // retried, the old file whole), instead of killing the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options o;
     std::string error;
     if (!catdays::parseOptions(std::vector<std::string>(argv + 1, argv + argc), eng::sdlRenderDrivers(), o, error)) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct MonkeyOptions {
     std::string scene;                   // the scene to play; empty: the whole game, from the logo scene
     std::string reproduce;               // where a failing run writes its play script
     std::function<void(int)> dayLoader;  // how `day N` loads a day (the game's)
+    std::string walkthroughs;            // the folder of the days' clear scripts (dayNN_clear.txt), or none
 };
 
 class Monkey {
@@ -41,12 +43,15 @@ public:
 private:
     bool act();                              // one random action and a short wait
     bool perform(const std::string& line);   // a script line, run and written down
-    std::string restart() const;             // the line that starts the day again
+    std::vector<std::string> restart() const;  // the lines that start the day again
+    eng::GameObject* forward(const std::vector<eng::GameObject*>& buttons, std::size_t choice) const;
     std::string stuck(bool nothingToPress);  // why the scene is a dead end, or nothing
     void noteScene();
+    void walkThrough();
     void noteResult(const std::string& result);
     std::string fail(const std::string& why);
     std::string where() const;
+    std::string reach() const;
 
     eng::Engine& engine_;
     eng::OffscreenBackend& backend_;
@@ -55,7 +60,10 @@ private:
     std::vector<std::string> script_;
     std::vector<std::string> errors_;
     std::map<std::string, int> visits_;
+    std::map<std::string, double> firstEntered_;  // game time of each scene's first entry
     std::map<std::string, double> secondsIn_;
+    std::map<int, double> secondsInDay_;  // game time played in each day since its last clear or skip
+    std::set<int> walked_;                // days played by their walkthrough
     double sceneSince_ = 0;
     std::map<std::string, int> lines_;  // log lines, digits folded, for the summary
     std::map<int, int> daysWithoutScene_;

@@ -15,7 +15,8 @@ const char* const kHelp =
     "usage: catdays [options]\n"
     "  (no options)          open the game window at the logo scene\n"
     "  --headless            run without a window on the virtual clock (as fast as the machine allows)\n"
-    "  --script FILE         headless: play a play script; exit 0 when every expectation held, 1 otherwise\n"
+    "  --script FILE         headless: play a play script; exit 0 when every expectation held, 1 otherwise (2 when\n"
+    "                        the script cannot be read)\n"
     "  --scene NAME          start at the named scene instead of the logo scene\n"
     "  --frames N            quit after the N-th presented (window) or simulated (headless) frame\n"
     "  --save-dir DIR        keep the save (prefs.json) in DIR; headless runs without it keep the save in memory\n"
@@ -27,7 +28,8 @@ const char* const kHelp =
     "  --size WxH            window: initial size in points (default: as it was last time, at first 450x800);\n"
     "                        headless: the screen it plays on (default 450x800; 450x1050 is 9:21)\n"
     "  --unpaced             window: no vsync and no frame pacing (for measuring)\n"
-    "  --screenshot FILE     on exit, save the last frame as a PNG (window, or headless off-screen)\n"
+    "  --screenshot FILE     on exit, save the last frame as a PNG (window, or headless off-screen); one that cannot\n"
+    "                        be written is one line and exit status 1\n"
     "  --stats               on exit, print frames and first/last present times on standard output (and, for the\n"
     "                        window, a line on where the start-up went)\n"
     "  --monkey SECONDS      headless: random play for SECONDS of game time, of the whole game from the logo scene\n"
@@ -39,8 +41,9 @@ const char* const kHelp =
     "In the window: Escape closes what is open (in a day it pauses, in the menu it asks before quitting), the arrow\n"
     "keys pan, M mutes, F11 toggles full screen. The whole log is in catdays.log beside the save.\n"
     "\n"
-    "Exit status: 0 done, 1 a script or the monkey found a fault, 2 the game could not start (a bad command line,\n"
-    "no display, no assets, a first scene that cannot be loaded).\n";
+    "Exit status: 0 done, 1 a script or the monkey found a fault (or a screenshot could not be written), 2 the game\n"
+    "could not start (a bad command line, a script that cannot be read, no display, no assets, a first scene that\n"
+    "cannot be loaded).\n";
 
 namespace {
 
@@ -79,6 +82,11 @@ bool parseOptions(const std::vector<std::string>& args, const std::vector<std::s
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
+                return false;
+            }
+            // An empty value is most often an unset variable ("--script $SCRIPT"): never read as "none".
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];

@@ -1,15 +1,18 @@
 #include "app/recorder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <map>
-#include <sstream>
 
 #include "app/runner.h"
 #include "app/scene_points.h"
 #include "app/script.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/io/files.h"
 #include "engine/io/kv_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -77,9 +80,12 @@ std::string asWords(std::string result) {
 }  // namespace
 
 Recorder::Recorder(const std::string& path) {
-    out_ = std::fopen(path.c_str(), "w");
+    // A regular file only: a pipe or a device named by mistake is refused, not waited on or written into.
+    const int fd = files::openForWriting(path, false);
+    out_ = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
     if (!out_) {
-        logWarning("record: cannot write " + path);
+        if (fd >= 0) ::close(fd);
+        logWarning("record: cannot write " + path + " (" + files::why(fd < 0 ? -fd : errno) + ")");
         return;
     }
     write("# recorded by catdays --record");
@@ -122,10 +128,8 @@ void Recorder::command(const std::string& line, long pressFrame, int frames) {
 
 void Recorder::begin(const std::string& firstScene, const std::string& saveFile) {
     std::map<std::string, KeyValueStore::Value> values;
-    std::ifstream in(saveFile, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (in && KeyValueStore::parse(text.str(), values)) {
+    std::string text;
+    if (files::readWhole(saveFile, files::kTextLimit, text) == 0 && KeyValueStore::parse(text, values)) {
         for (const auto& [key, value] : values) {
             if (key.empty() || key.find_first_of(" \t\r\n") != std::string::npos) {
                 write("# not kept: a save key with spaces in it");

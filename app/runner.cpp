@@ -214,8 +214,8 @@ bool ScriptRunner::exec(const ScriptLine& l, std::string& found) {
         return press(from, to, true, found);
     }
     if (c == "screenshot") {
-        if (!backend_.screenshot(w, l.args[0])) {
-            found = "the screenshot could not be written";
+        if (std::string why; !backend_.screenshot(w, l.args[0], &why)) {
+            found = "the screenshot could not be written (" + why + ")";
             return false;
         }
         return true;
@@ -278,17 +278,18 @@ bool ScriptRunner::expect(const ScriptLine& l, std::string& found) {
         return t->text == want;
     }
     if (what == "pref") {
-        const std::string key = l.args[1];
-        const std::string want = trim(arg.substr(key.size()));
+        // As `set pref` writes it: "…" is a string, anything else the text of a string or an integer.
+        const std::string& key = l.path;
         KeyValueStore& s = engine_.store;
         if (!s.hasKey(key)) {
             found = "no key \"" + key + "\"";
             return false;
         }
         std::string have = s.getString(key, "\x01");
-        if (have == "\x01") have = std::to_string(s.getInt(key));
-        found = key + " = " + have;
-        return have == want;
+        const bool text = have != "\x01";
+        if (!text) have = std::to_string(s.getInt(key));
+        found = key + " = " + (text ? "\"" + have + "\"" : have);
+        return have == l.value && (text || !l.quoted);
     }
     if (what == "log") {
         found = "no log line since the last expectation contains \"" + arg + "\"";
@@ -347,8 +348,8 @@ int ScriptRunner::run(const std::vector<ScriptLine>& lines, const std::string& s
         std::string found;
         if (!exec(l, found)) {
             if (!quiet)
-                std::fprintf(stderr, "%s:%d: failed: %s\n  found: %s\n", scriptName.c_str(), l.number, l.text.c_str(),
-                             found.c_str());
+                std::fprintf(stderr, "%s:%d: failed: %s\n  found: %s\n", scriptName.c_str(), l.number,
+                             shown(l.text).c_str(), shown(found).c_str());
             return 1;
         }
         if (engine_.quitRequested()) break;

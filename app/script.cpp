@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <utility>
 
 #include "engine/core/decimal.h"
 #include "engine/io/assets.h"
+#include "engine/io/files.h"
 
 namespace catdays {
 
@@ -116,19 +116,25 @@ bool checkKey(ScriptLine& l, std::string& why) {
     return true;
 }
 
-bool checkSet(ScriptLine& l, std::string& why) {
-    if (l.args[0] != "pref") return fail(why, "set pref KEY VALUE");
+// "pref KEY VALUE", as `set pref` and `expect pref` write it: the key into path, the value into value, read as
+// an integer when it is one, else as a string; "…" makes a string of anything (quoted says so).
+void readPref(ScriptLine& l, const std::string& afterWhat) {
     const std::string& key = l.args[1];
-    const std::string afterPref = trim(l.rest.substr(4));
     l.path = key;
-    l.value = trim(afterPref.substr(key.size()));
+    l.value = trim(trim(afterWhat).substr(key.size()));
     int n;
     if (l.value.size() >= 2 && l.value.front() == '"' && l.value.back() == '"') {
         l.value = l.value.substr(1, l.value.size() - 2);  // a string, even one that reads as a number
+        l.quoted = true;
     } else if (readInt(l.value, n)) {
         l.valueIsInt = true;
         l.value = std::to_string(n);
     }
+}
+
+bool checkSet(ScriptLine& l, std::string& why) {
+    if (l.args[0] != "pref") return fail(why, "set pref KEY VALUE");
+    readPref(l, l.rest.substr(4));
     return true;
 }
 
@@ -173,8 +179,13 @@ bool checkExpect(ScriptLine& l, std::string& why) {
         return true;
     }
     if (what == "inventory") return true;
-    if (what == "scene" || what == "active" || what == "inactive" || what == "text" || what == "pref" ||
-        what == "log" || what == "nolog" || what == "sound") {
+    if (what == "pref") {
+        if (extra < 2) return fail(why, "malformed expectation (expect pref KEY VALUE)");
+        readPref(l, l.rest.substr(what.size()));
+        return true;
+    }
+    if (what == "scene" || what == "active" || what == "inactive" || what == "text" || what == "log" ||
+        what == "nolog" || what == "sound") {
         if (extra < 1) return fail(why, "malformed expectation (it needs what to look for)");
         return true;
     }
@@ -229,6 +240,13 @@ const Shape kShapes[] = {
 };
 
 }  // namespace
+
+std::string shown(const std::string& text) {
+    if (text.size() <= kShownLength) return text;
+    std::size_t cut = kShownLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return text.substr(0, cut) + "… (" + std::to_string(text.size()) + " bytes in all)";
+}
 
 bool readNumber(const std::string& word, double lo, double hi, double& out) {
     std::size_t start = 0;
@@ -311,7 +329,7 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
         for (const Shape& sh : kShapes)
             if (l.command == sh.command) shape = &sh;
         auto bad = [&](const std::string& why) {
-            error = "line " + std::to_string(n) + ": " + why + ": " + s;
+            error = "line " + std::to_string(n) + ": " + why + ": " + shown(s);
             return false;
         };
         if (!shape) return bad("unknown command");
@@ -325,25 +343,18 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
     return true;
 }
 
-bool loadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "catdays: cannot read the script " + path + ": it is a folder";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    if (!in || in.bad()) {
-        error = "catdays: cannot read the script " + path;
-        return false;
+ScriptLoad loadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error) {
+    std::string text;
+    if (const int err = eng::files::readWhole(path, eng::files::kTextLimit, text); err != 0) {
+        error = "catdays: cannot read the script " + path + " (" + eng::files::why(err, eng::files::kTextLimit) + ")";
+        return ScriptLoad::Unreadable;
     }
     std::string why;
-    if (!parseScript(ss.str(), out, why)) {
+    if (!parseScript(text, out, why)) {
         error = path + ": " + why;
-        return false;
+        return ScriptLoad::Malformed;
     }
-    return true;
+    return ScriptLoad::Ok;
 }
 
 }  // namespace catdays

@@ -19,15 +19,22 @@ struct ScriptLine {
     // What the parser read out of the words, for the runner to use as it is.
     std::vector<double> numbers;       // the line's numbers, in order
     std::string path;                  // an object path that may hold spaces (expect clip / position, slide)
-    std::string value;                 // expect clip: the clip; set pref: the value (without its quotes)
-    bool valueIsInt = false;           // set pref: the value is written as an integer
+    std::string value;                 // expect clip: the clip; set / expect pref: the value (without its quotes)
+    bool valueIsInt = false;           // set / expect pref: the value is written as an integer
+    bool quoted = false;               // set / expect pref: the value is written as "…", a string
     std::vector<std::string> results;  // expect results: "clear 12", "lose 2-1", in order
 };
 
 // Parses a script. Returns false with `error` ("line N: why: the line") for an unknown command or a malformed line.
 bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error);
-// Reads and parses a script file; a folder, a missing or an unreadable file is an error too.
-bool loadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error);
+// Reads and parses a script file (a regular file of at most eng::files::kTextLimit bytes, read without blocking).
+enum class ScriptLoad { Ok, Unreadable, Malformed };
+ScriptLoad loadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error);
+
+// A line or a value as a report shows it: cut to kShownLength bytes (a line of a hundred megabytes is one line of
+// the script, not of the report), with its length in all.
+constexpr std::size_t kShownLength = 200;
+std::string shown(const std::string& text);
 
 // A number as scripts write it: plain decimal ("3", "-2.25", "0.5"), within [lo, hi]. No exponent, no hex, no
 // "inf" or "nan": what the parser accepts is exactly what the runner can use.

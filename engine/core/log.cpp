@@ -1,9 +1,14 @@
 #include "engine/core/log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "engine/io/files.h"
 
 namespace eng {
 namespace {
@@ -29,12 +34,15 @@ const char* terminalPrefix(LogLevel level) {
     }
 }
 
+// A regular file only, and never through a link: a link planted in the log's place would have the game append to
+// whatever it names.
 std::FILE* openAppending(const std::string& path, std::size_t& size) {
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    if (!f) return nullptr;
-    std::error_code ec;
-    const auto n = std::filesystem::file_size(path, ec);
-    size = ec ? 0 : static_cast<std::size_t>(n);
+    const int fd = files::openForWriting(path, true, false);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    size = ::fstat(fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::FILE* f = ::fdopen(fd, "a");
+    if (!f) ::close(fd);
     return f;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/io/assets.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 
 namespace eng {
 namespace {
@@ -41,25 +44,30 @@ bool Assets::safeName(const std::string& name) {
     return true;
 }
 
-std::optional<std::string> Assets::readText(const std::string& relative) {
+std::optional<std::string> Assets::readText(const std::string& relative, std::string* why) {
     if (!safeName(relative)) {
         logWarning("asset name refused: " + relative);
+        if (why) *why = "its name is refused";
         return std::nullopt;
     }
-    std::ifstream in(path(relative), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text;
+    if (const int err = files::readWhole(path(relative), files::kTextLimit, text); err != 0) {
+        if (why) *why = err == ENOENT ? "missing" : files::why(err, files::kTextLimit);
+        return std::nullopt;
+    }
+    return text;
 }
 
 bool Assets::exists(const std::string& relative) {
-    return safeName(relative) && static_cast<bool>(std::ifstream(path(relative), std::ios::binary));
+    struct stat st {};
+    return safeName(relative) && ::stat(path(relative).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path(relative).c_str(), R_OK) == 0;
 }
 
 std::optional<std::string> TextResource::load(const std::string& name) {
-    auto text = Assets::readText("text/" + name + ".txt");
-    if (!text) logWarning("text resource missing: " + name);
+    std::string why;
+    auto text = Assets::readText("text/" + name + ".txt", &why);
+    if (!text) logWarning("text resource " + (why == "missing" ? why : "unreadable (" + why + ")") + ": " + name);
     return text;
 }
 

@@ -10,8 +10,9 @@ public:
     static const std::string& root();  // CATDAYS_ASSETS, else the source tree's assets/, else ./assets
     static void setRoot(std::string dir);
     static std::string path(const std::string& relative) { return root() + "/" + relative; }
-    static std::optional<std::string> readText(const std::string& relative);
-    static bool exists(const std::string& relative);  // a readable file
+    // The whole of a regular file within files::kTextLimit; without it, `why` says "missing" or what else is wrong.
+    static std::optional<std::string> readText(const std::string& relative, std::string* why = nullptr);
+    static bool exists(const std::string& relative);  // a readable regular file
     // A safe asset name: letters, digits, "_", "-", "." and "/" between parts; no "..", no absolute paths.
     static bool safeName(const std::string& name);
 };

@@ -1,9 +1,5 @@
 #include "engine/io/kv_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -12,46 +8,16 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 
 namespace eng {
 namespace {
 KeyValueStore* g_store = nullptr;
 
 using json = nlohmann::json;
-
-std::string errorText(int err) {
-    return std::strerror(err);
-}
-
-// The whole file, or the errno of why it could not be read (ENOENT: there is none).
-int readWhole(const std::string& path, std::string& out) {
-    // Non-blocking, so that a pipe left under the save's name cannot hang the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return err;
-    }
-    out.clear();
-    char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            return err;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return 0;
-}
 
 bool exists(const std::filesystem::path& p) {
     std::error_code ec;
@@ -97,8 +63,23 @@ std::string KeyValueStore::serialize(const std::map<std::string, Value>& values)
 
 bool KeyValueStore::parse(const std::string& text, std::map<std::string, Value>& out) {
     out.clear();
-    json j = json::parse(text, nullptr, false);
+    // Reading nests without limit, but writing a value out again recurses once a level: a member nested deeper
+    // than any save needs is left out while it is read, so that it can never take the stack with it.
+    std::string member;
+    std::set<std::string> tooDeep;
+    const json::parser_callback_t bound = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::key && depth == 1) member = parsed.get<std::string>();
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (!opens || depth <= kMaxDepth) return true;
+        tooDeep.insert(member);
+        return false;
+    };
+    json j = json::parse(text, bound, false);
     if (j.is_discarded() || !j.is_object()) return false;
+    for (const std::string& m : tooDeep) {
+        j.erase(m);
+        log("prefs: \"" + m + "\" is nested more than " + std::to_string(kMaxDepth) + " levels deep; left out");
+    }
     constexpr auto kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
     for (auto it = j.begin(); it != j.end(); ++it) {
         const auto& v = it.value();
@@ -150,11 +131,12 @@ bool KeyValueStore::open(const std::string& dir) {
         return false;
     }
     file_ = (std::filesystem::path(dir) / "prefs.json").string();
+    files::removeLeftovers(file_);
     std::string text;
-    if (const int err = readWhole(file_, text); err != 0) {
+    if (const int err = files::readWhole(file_, files::kTextLimit, text); err != 0) {
         if (err == ENOENT) return true;  // a first run
         // Most likely left by a run as another user: writing over it would lose what it holds.
-        refuse(file_ + " exists but cannot be read (" + errorText(err) + "); it is left as it is");
+        refuse(file_ + " exists but cannot be read (" + files::why(err, files::kTextLimit) + "); it is left as it is");
         return false;
     }
     if (!parse(text, values_)) {
@@ -179,7 +161,7 @@ bool KeyValueStore::keepAside() {
     }
     const std::string aside = name(slot);
     if (std::rename(file_.c_str(), aside.c_str()) != 0) {
-        refuse(file_ + " could not be read, nor kept aside (" + errorText(errno) + "); it is left as it is");
+        refuse(file_ + " could not be read, nor kept aside (" + files::why(errno) + "); it is left as it is");
         return false;
     }
     logWarning("prefs: " + file_ + " could not be read; kept aside as " + aside + ", starting afresh");
@@ -255,34 +237,14 @@ bool KeyValueStore::flush() {
 
 bool KeyValueStore::write() {
     const std::string text = serialize(values_);
-    const std::string tmp = file_ + ".tmp";
-    int err = 0;
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        err = errno;
-    } else {
-        const char* p = text.data();
-        std::size_t left = text.size();
-        while (left > 0 && !err) {
-            const ssize_t n = ::write(fd, p, left);
-            if (n < 0) {
-                if (errno != EINTR) err = errno;
-                continue;
-            }
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-        if (!err && durable_ && ::fsync(fd) != 0) err = errno;
-        if (::close(fd) != 0 && !err) err = errno;
-        if (!err && onFlush) onFlush(text, false);
-        if (!err && std::rename(tmp.c_str(), file_.c_str()) != 0) err = errno;
-        if (err) ::unlink(tmp.c_str());
-    }
+    const int err = files::writeWhole(file_, text, durable_, [&] {
+        if (onFlush) onFlush(text, false);
+    });
     if (err) {
         ++failedWrites_;
         // One line for a run of failures: a full disk would otherwise fill the log with a line a frame.
         if (!failing_)
-            log("prefs: writing " + file_ + " failed (" + errorText(err) +
+            log("prefs: writing " + file_ + " failed (" + files::why(err) +
                 "); progress stays in memory and the write is tried again");
         pause_ = failing_ ? std::min(pause_ * 2, 60.0) : 1.0;
         failing_ = true;

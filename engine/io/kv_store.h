@@ -1,6 +1,7 @@
 // The key-value store of the player's progress: strings and integers under string keys, kept in one JSON file,
 // prefs.json, in the save folder. Writes are kept in memory and reach the disk at the end of the frame through
-// write-to-temporary, flush and rename, so a crash or a kill leaves the old file or the new one, never a torn one.
+// write-to-temporary, flush and rename, so a crash or a kill leaves the old file or the new one, never a torn one;
+// the temporary has a fresh name of its own, so a link planted beside the save is never followed.
 //
 // Nothing the player has is thrown away on the way in: a member of another type is kept as it was for the game to
 // repair; a file that is not JSON is kept aside (prefs.json.damaged, then .damaged.2 … .damaged.5) and the store
@@ -70,10 +71,11 @@ class KeyValueStore {
     // The file's text for a set of values, and the parse of such a text (used by tests and fuzzing).
     static std::string serialize(const std::map<std::string, Value>& values);
     // Returns false when the text is not a JSON object at all; members of other types are kept as Unreadable, with
-    // a log line each.
+    // a log line each, and a member nested more than kMaxDepth levels deep is left out, with a log line.
     static bool parse(const std::string& text, std::map<std::string, Value>& out);
 
     static constexpr int kDamagedCopies = 5;  // prefs.json.damaged and .damaged.2 … .damaged.5
+    static constexpr int kMaxDepth = 64;      // levels of nesting a member may have; one deeper is left out
 
   private:
     bool write();

@@ -1,14 +1,14 @@
 #include "engine/platform/window_state.h"
 
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/io/files.h"
 
 namespace eng {
 namespace {
 constexpr int kMaxSide = 1 << 15;
 constexpr std::size_t kMaxDisplays = 8;
+constexpr std::size_t kMaxFile = 64 * 1024;  // a few hundred bytes as the game writes it
 
 bool sane(const WindowState::Place& p) {
     return p.w > 0 && p.h > 0 && p.w <= kMaxSide && p.h <= kMaxSide && p.x > -kMaxSide && p.x < kMaxSide &&
@@ -18,11 +18,10 @@ bool sane(const WindowState::Place& p) {
 
 WindowState WindowState::read(const std::string& path) {
     WindowState s;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return s;
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    files::removeLeftovers(path);  // of a run killed while it wrote
+    std::string text;
+    if (files::readWhole(path, kMaxFile, text) != 0) return s;
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) return s;
     auto integer = [](const nlohmann::json& o, const char* k, int& out) {
         const auto it = o.find(k);
@@ -58,14 +57,7 @@ bool WindowState::write(const std::string& path) const {
     nlohmann::json g = nlohmann::json::object();
     for (const auto& [key, answer] : gl) g[key] = {{"renderer", answer.renderer}, {"asked", answer.asked}};
     j["gl"] = g;
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) << "\n";
-        if (!out.flush()) return false;
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    return files::writeWhole(path, j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n", false) == 0;
 }
 
 const WindowState::Gl* WindowState::glFor(const std::string& key, std::int64_t now, std::int64_t maxAge) const {

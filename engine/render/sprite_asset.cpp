@@ -62,7 +62,8 @@ const Picture& picture(const std::string& path) {
     if (it != p.end()) return *it->second;
     auto pic = std::make_unique<Picture>();
     pic->path = path;
-    if (auto bytes = Assets::readText(path)) {
+    std::string why;
+    if (auto bytes = Assets::readText(path, &why)) {
         if (auto size = pictureSizeFromBytes(*bytes)) {
             pic->size = *size;
             pic->ok = true;
@@ -70,7 +71,7 @@ const Picture& picture(const std::string& path) {
             logWarning("picture has no size: " + path);
         }
     } else {
-        logWarning("picture missing: " + path);
+        logWarning(why == "missing" ? "picture missing: " + path : "picture unreadable: " + path + " (" + why + ")");
     }
     return *(p[path] = std::move(pic));
 }
@@ -150,10 +151,12 @@ const SpriteSet& spriteSet(const std::string& name) {
     auto set = std::make_unique<SpriteSet>();
     set->name = name;
     const std::string rel = "sprites/" + name + "/" + name + ".json";
-    if (auto text = Assets::readText(rel)) {
+    std::string why;
+    if (auto text = Assets::readText(rel, &why)) {
         if (!parseSpriteSet(*text, name, *set)) logWarning("sprite set unreadable: " + rel);
     } else {
-        logWarning("sprite set missing: " + rel);
+        logWarning(why == "missing" ? "sprite set missing: " + rel
+                                    : "sprite set unreadable: " + rel + " (" + why + ")");
     }
     return *(s[name] = std::move(set));
 }

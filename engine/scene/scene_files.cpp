@@ -32,8 +32,11 @@ std::map<std::string, Parsed>& templateCache() {
 }
 
 Parsed readJson(const std::string& relative, const std::string& what) {
-    auto text = Assets::readText(relative);
-    if (!text) return {nullptr, what + " missing: " + relative};
+    std::string why;
+    auto text = Assets::readText(relative, &why);
+    if (!text)
+        return {nullptr, why == "missing" ? what + " missing: " + relative
+                                          : what + " unreadable: " + relative + " (" + why + ")"};
     try {
         json j = json::parse(*text);
         if (!j.is_object()) return {nullptr, what + " is not valid JSON: " + relative + " (not an object)"};
@@ -105,13 +108,16 @@ struct Build {
 };
 
 // In a template, "{name}" in a text value stands for the name its instance is given.
-json withInstanceName(const json& v, const std::string& instanceName) {
-    if (instanceName.empty() || !v.is_string()) return v;
-    std::string s = v.get<std::string>();
+// The value itself, or (a text naming "{name}") a copy in `changed`: values are bound by the thousand while a scene
+// is built, and most are no text of a template at all.
+const json& withInstanceName(const json& v, const std::string& instanceName, json& changed) {
     static constexpr std::string_view kName = "{name}";
+    if (instanceName.empty() || !v.is_string() || v.get_ref<const std::string&>().find(kName) == std::string::npos)
+        return v;
+    std::string s = v.get<std::string>();
     for (std::size_t at = s.find(kName); at != std::string::npos; at = s.find(kName, at + instanceName.size()))
         s.replace(at, kName.size(), instanceName);
-    return s;
+    return changed = s;
 }
 
 // A member's text, or `dflt` when it is missing or of another type (a hand-edited file must not throw).
@@ -169,7 +175,8 @@ void bindFields(Component* c, const ComponentType* type, const json& fields, Bui
             continue;
         }
         try {
-            f->bind(*c, withInstanceName(it.value(), b.instanceName), ctx);
+            json changed;
+            f->bind(*c, withInstanceName(it.value(), b.instanceName, changed), ctx);
         } catch (const json::exception& e) {
             ctx.warn(std::string("bad value: ") + e.what());
         }

@@ -99,8 +99,23 @@ void DataManager::InitTipsList() {
 
 // ---- level list ----
 
+template <class R, class Parse>
+std::vector<R> DataManager::read(LastRead<R>& last, const std::string& key, Parse&& parse) {
+    const std::string text = store().getString(key);
+    if (!last.valid || last.text != text) last = {text, parse(text), true};
+    return last.list;
+}
+
+template <class R>
+void DataManager::write(LastRead<R>& last, const std::string& key, std::vector<R> list) {
+    std::string text = toJson(list);
+    store().setString(key, text);
+    last = {std::move(text), std::move(list), true};
+}
+
 std::vector<dataLevel> DataManager::getLevelList() {
-    return parseLevelList(store().getString(key_leveldata), key_leveldata, allLevel, &freshLevel);
+    return read(levels_, key_leveldata,
+                [&](const std::string& text) { return parseLevelList(text, key_leveldata, allLevel, &freshLevel); });
 }
 
 std::string DataManager::getLevelState(int c_iLevel) {
@@ -119,7 +134,7 @@ void DataManager::setLevelState(int c_iLevel, const std::string& c_sState) {
         return;
     }
     list[static_cast<std::size_t>(c_iLevel - 1)].v_ste = c_sState;
-    store().setString(key_leveldata, toJson(list));
+    write(levels_, key_leveldata, std::move(list));
 }
 
 void DataManager::ClearLevel(int c_iNowlevel) {
@@ -144,7 +159,8 @@ void DataManager::setLevelData(const std::string& c_leveldata) {
 // ---- tips list ----
 
 std::vector<dataTips> DataManager::getTipsList() {
-    return parseTipsList(store().getString(key_helpTipsTimes), key_helpTipsTimes, allLevel, &freshTips);
+    return read(tips_, key_helpTipsTimes,
+                [&](const std::string& text) { return parseTipsList(text, key_helpTipsTimes, allLevel, &freshTips); });
 }
 
 int DataManager::getTipsState(int c_iLevel) {
@@ -173,8 +189,9 @@ void DataManager::UseATip(int c_iNowLevel) {
 // ---- achievement list ----
 
 std::vector<dataAchievement> DataManager::getachievementList() {
-    return parseAchievementList(store().getString(key_achievementdata), key_achievementdata, kAchievements,
-                                &freshAchievement);
+    return read(achievements_, key_achievementdata, [&](const std::string& text) {
+        return parseAchievementList(text, key_achievementdata, kAchievements, &freshAchievement);
+    });
 }
 
 std::string DataManager::getAchievementStateByIndex(int index) {
@@ -193,7 +210,7 @@ void DataManager::setAchieveStateByAchieveIndex(int index, const std::string& c_
         return;
     }
     list[static_cast<std::size_t>(index - 1)].v_ste = c_state;
-    store().setString(key_achievementdata, toJson(list));
+    write(achievements_, key_achievementdata, std::move(list));
 }
 
 void DataManager::AchievementUnlockByLevelAndStory(int level, int story) {

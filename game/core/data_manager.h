@@ -123,6 +123,23 @@ class DataManager : public eng::Component {
     int readCount(const std::string& key);
     const std::string* manhuaKey(int index) const;
 
+    // The last reading of each list, by the text it was read from: every read goes to the store, but the menu asks
+    // for the lists once per button, and a text read before reads the same (and is not logged again).
+    template <class R>
+    struct LastRead {
+        std::string text;
+        std::vector<R> list;
+        bool valid = false;
+    };
+    template <class R, class Parse>
+    std::vector<R> read(LastRead<R>& last, const std::string& key, Parse&& parse);
+    // Writes a list of texts (days, achievements), which reads back exactly as written.
+    template <class R>
+    void write(LastRead<R>& last, const std::string& key, std::vector<R> list);
+    LastRead<dataLevel> levels_;
+    LastRead<dataTips> tips_;
+    LastRead<dataAchievement> achievements_;
+
     bool duplicate_ = false;
     bool clockRunning_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/io/kv_store.h"
 #include "game/core/data_manager.h"
 #include "game/core/save_numbers.h"
+#include "game/core/save_repair.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ Store& store() {
     return Store::current();
 }
 
+}  // namespace
+
 // What the key held, for the log line.
-std::string shown(const std::string& key) {
+std::string save_repair::shown(const std::string& key) {
     std::string s;
     if (auto raw = store().unreadable(key)) {
         s = *raw;
@@ -33,9 +36,13 @@ std::string shown(const std::string& key) {
     return s.size() > 60 ? s.substr(0, 57) + "..." : s;
 }
 
-void repaired(const std::string& key, const std::string& was, const std::string& now) {
+void save_repair::repaired(const std::string& key, const std::string& was, const std::string& now) {
     eng::logWarning("save: \"" + key + "\" held " + was + "; repaired to " + now);
 }
+
+namespace {
+using save_repair::repaired;
+using save_repair::shown;
 
 std::optional<json> raw(const std::string& key) {
     auto text = store().unreadable(key);
@@ -69,6 +76,21 @@ std::int64_t clampNumber(double v, std::int64_t lo, std::int64_t hi) {
 bool readableText(const std::string& key) {
     return store().getString(key, "\x01") != "\x01";
 }
+
+}  // namespace
+
+void save_repair::repairInt(const std::string& key, int lo, int hi, int fresh) {
+    if (!store().hasKey(key)) return;
+    const int have = store().getInt(key, lo - 1);  // text reads as lo - 1
+    if (have >= lo && have <= hi) return;
+    const std::string was = shown(key);
+    const auto n = asNumber(key);
+    const int now = n ? static_cast<int>(clampNumber(*n, lo, hi)) : fresh;
+    store().setInt(key, now);
+    repaired(key, was, std::to_string(now));
+}
+
+namespace {
 
 // A count kept as decimal text, in lo … hi. `fresh` is its first-run value; without one, a value that is not a
 // number is removed.
@@ -188,20 +210,11 @@ void DataManager::repairSave() {
     }
     repairCount("LifeTime", 0, kPlayTimeMax, "0");
 
-    const std::string key = "TiLiNum";
-    const int have = store().getInt(key, kStaminaMin - 1);
-    if (have < kStaminaMin || have > kStaminaMax) {
-        if (!store().hasKey(key)) {
-            store().setInt(key, 100);
-            eng::logWarning("save: \"TiLiNum\" was missing; set to its first-run value 100");
-        } else {
-            const std::string was = shown(key);
-            const auto n = asNumber(key);
-            const int now = n ? static_cast<int>(clampNumber(*n, kStaminaMin, kStaminaMax)) : 100;
-            store().setInt(key, now);
-            repaired(key, was, std::to_string(now));
-        }
+    if (!store().hasKey("TiLiNum")) {
+        store().setInt("TiLiNum", 100);
+        eng::logWarning("save: \"TiLiNum\" was missing; set to its first-run value 100");
     }
+    save_repair::repairInt("TiLiNum", kStaminaMin, kStaminaMax, 100);
     // Last: the flag says the set-up is complete, which it now is.
     repairChoice(key_gameInit, {"true"}, "true");
 }

@@ -30,12 +30,14 @@ void GameManager::startPaidFor() {
     startPaid_ = true;
 }
 
-// A day that cannot be loaded would leave the player on the day card; the way out is the level selection, with the
-// stamina the start took given back.
+// A scene on the way to a day that cannot be loaded (the day card, an unseen chapter comic, the day itself) would
+// leave the player where they were, the start paid for and nothing started; the way out is the level selection,
+// with the stamina the start took given back.
 void GameManager::sceneLoadFailed(const std::string& scene) {
-    if (std::find(m_list_sSceneName.begin(), m_list_sSceneName.end(), scene) == m_list_sSceneName.end()) return;
-    backToLevelSelection("day " + std::to_string(m_selectedLevel) + " cannot be played: its scene " + scene +
-                         " did not load");
+    const bool day = std::find(m_list_sSceneName.begin(), m_list_sSceneName.end(), scene) != m_list_sSceneName.end();
+    if (!day && !startPaid_ && scene != kDayStartScene) return;
+    backToLevelSelection("day " + std::to_string(m_selectedLevel) + " cannot be played: " +
+                         (day ? "its scene " : "the scene on the way to it, ") + scene + ", did not load");
 }
 
 void GameManager::backToLevelSelection(const std::string& why) {

@@ -17,6 +17,7 @@ public:
     enum class SceneOfLast : int { BackToWhichDayScene = 0, BackToManhuaScene = 1, BackToMainScene = 2 };
 
     static eng::Ref<GameManager> instance;
+    static constexpr const char* kDayStartScene = "01_WhichDayStartScene";  // the day card, before every day
 
     std::vector<std::string> m_list_sSceneName;       // day N at index N - 1
     std::vector<std::string> m_list_sSpineSceneName;  // comic N at index N - 1

@@ -5,6 +5,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/runtime/engine.h"
 #include "game/core/localization.h"
+#include "game/core/save_repair.h"
 #include "game/core/sound_manager.h"
 
 std::string LanguageChoice::choose(const std::string& saved, const std::vector<std::string>& preferred) {
@@ -21,13 +22,19 @@ std::string LanguageChoice::choose(const std::string& saved, const std::vector<s
 }
 
 void LanguageChoice::applyAtStart() {
-    const std::string saved = eng::KeyValueStore::current().getString(kSaveKey);
+    eng::KeyValueStore& store = eng::KeyValueStore::current();
+    LocalizationManager& lm = LocalizationManager::GetInstance();
+    // A choice the game cannot speak (another type, a language without a table) is no choice: the save forgets it
+    // and the system's language is followed, as before the player chose.
+    const std::string saved = store.getString(kSaveKey, "\x01");
+    if (store.hasKey(kSaveKey) && !lm.hasLanguage(saved)) {
+        eng::logWarning("save: \"" + std::string(kSaveKey) + "\" held " + save_repair::shown(kSaveKey) +
+                        ", which is no language the game speaks; removed, the system's language is used");
+        store.deleteKey(kSaveKey);
+    }
     std::vector<std::string> preferred;
     if (eng::Engine* e = eng::Engine::instance()) preferred = e->backend().preferredLanguages();
-    LocalizationManager& lm = LocalizationManager::GetInstance();
-    if (!saved.empty() && !lm.hasLanguage(saved))
-        eng::log("texts: the saved language \"" + saved + "\" has no table; the system's is used");
-    lm.SetLanguage(choose(saved, preferred));
+    lm.SetLanguage(choose(store.getString(kSaveKey), preferred));
 }
 
 bool LanguageChoice::pick(const std::string& code) {

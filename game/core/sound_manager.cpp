@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "game/core/persistent.h"
+#include "game/core/save_repair.h"
 
 eng::Ref<SoundManager> SoundManager::instance;
 
@@ -30,9 +31,12 @@ int percent(float v) {
 
 void SoundManager::loadSettings() {
     eng::KeyValueStore& store = eng::KeyValueStore::current();
-    // A value out of range (a hand-edited save) is brought back into it.
-    const int music = std::clamp(store.getInt(kMusicVolumeKey, 100), 0, 100);
-    const int effects = std::clamp(store.getInt(kEffectsVolumeKey, 100), 0, 100);
+    // A value of another type or out of range (a hand-edited save) is repaired in the save, like every other.
+    save_repair::repairInt(kMusicVolumeKey, 0, 100, 100);
+    save_repair::repairInt(kEffectsVolumeKey, 0, 100, 100);
+    save_repair::repairInt(kMutedKey, 0, 1, 0);
+    const int music = store.getInt(kMusicVolumeKey, 100);
+    const int effects = store.getInt(kEffectsVolumeKey, 100);
     const bool mute = store.getInt(kMutedKey, 0) != 0;
     if (bmgSource) bmgSource->setVolume(static_cast<float>(music) / 100);
     eng::AudioSource::setEffectsVolume(static_cast<float>(effects) / 100);

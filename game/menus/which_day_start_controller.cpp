@@ -46,13 +46,13 @@ void imgMengbanController::update() {
 void imgMengbanController::loadDay() {
     if (leaving_) return;
     leaving_ = true;
-    // Only the number is looked at: the day's state is not. A replay from the ending day comes here with day 0,
-    // which no day card can open.
+    // Only the number is looked at: the day's state is not. A replay from the ending day comes here with day 0, or
+    // with day 41 once the last day's next has played the last comic: no day card can open those.
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    if (gm->m_selectedLevel < 1)
+    if (gm->m_selectedLevel < 1 || gm->m_selectedLevel > static_cast<int>(gm->m_list_sSceneName.size()))
         gm->backToLevelSelection("the day card has no day " + std::to_string(gm->m_selectedLevel));
-    else if (gm->m_selectedLevel <= 40)
+    else
         gm->LoadSceneWithNum(gm->m_selectedLevel);
 }
 

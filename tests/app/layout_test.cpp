@@ -471,7 +471,7 @@ void walkDay(const Day& day, LayoutWalk& walk) {
     std::sort(scripts.begin(), scripts.end());
     ASSERT_FALSE(scripts.empty()) << "no play scripts for " << day.scene;
     for (const fs::path& p : scripts) {
-        ASSERT_TRUE(catdays::loadScript(p.string(), lines, error)) << error;
+        ASSERT_EQ(catdays::loadScript(p.string(), lines, error), catdays::ScriptLoad::Ok) << error;
         walk.walk(lines, p.filename().string(), false);
     }
 }

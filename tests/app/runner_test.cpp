@@ -222,17 +222,43 @@ TEST_F(RunnerTest, SetPrefWritesBeforeTheNextLoad) {
     EXPECT_EQ(engine->store.getString("LifeTime", "-"), "0");
 }
 
+// `expect pref` reads its value as `set pref` writes it: "…" is a string (and only a string), anything else the text
+// of a string or an integer.
+TEST_F(RunnerTest, ExpectPrefReadsQuotesAsSetPrefWritesThem) {
+    EXPECT_EQ(run("set pref TiLiNum 3\nset pref LifeTime \"0\"\nset pref note \"two words\"\nload runner_test\n"
+                  "expect pref LifeTime \"0\"\nexpect pref LifeTime 0\nexpect pref note \"two words\"\n"
+                  "expect pref TiLiNum 3\n"),
+              0)
+        << stderrText;
+    EXPECT_EQ(run("expect pref TiLiNum \"3\"\n"), 1);
+    EXPECT_NE(stderrText.find("found: TiLiNum = 3"), std::string::npos) << stderrText;
+}
+
+// A line of a megabyte is shown cut, once, with its length, when it fails or does not parse.
+TEST_F(RunnerTest, AHugeFailingLineIsShownCut) {
+    const std::string huge(1 << 20, 'x');
+    EXPECT_EQ(run("load runner_test\nexpect log " + huge + "\n"), 1);
+    EXPECT_LT(stderrText.size(), 1000u);
+    EXPECT_NE(stderrText.find("test.txt:2: failed: expect log xxx"), std::string::npos) << stderrText;
+    EXPECT_NE(stderrText.find("(1048587 bytes in all)"), std::string::npos) << stderrText;
+    std::string error;
+    EXPECT_EQ(run("tap " + huge + " " + huge + "\nwarp 9 " + huge + "\n", &error), 2);
+    EXPECT_LT(error.size(), 1000u);
+    EXPECT_EQ(error.rfind("line 2: unknown command: warp 9 xxx", 0), 0u) << error.substr(0, 300);
+}
+
 TEST(LoadScript, AFolderOrAMissingFileIsAnError) {
     std::vector<catdays::ScriptLine> lines;
     std::string error;
     const auto dir = std::filesystem::temp_directory_path() / ("catdays-scripts-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    EXPECT_FALSE(catdays::loadScript(dir.string(), lines, error));
+    using catdays::ScriptLoad;
+    EXPECT_EQ(catdays::loadScript(dir.string(), lines, error), ScriptLoad::Unreadable);
     EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
-    EXPECT_FALSE(catdays::loadScript((dir / "missing.txt").string(), lines, error));
+    EXPECT_EQ(catdays::loadScript((dir / "missing.txt").string(), lines, error), ScriptLoad::Unreadable);
     EXPECT_NE(error.find("cannot read the script"), std::string::npos) << error;
     std::ofstream(dir / "bad.txt") << "wait 1\nwait 1e39\n";
-    EXPECT_FALSE(catdays::loadScript((dir / "bad.txt").string(), lines, error));
+    EXPECT_EQ(catdays::loadScript((dir / "bad.txt").string(), lines, error), ScriptLoad::Malformed);
     EXPECT_NE(error.find("bad.txt: line 2: not a time in seconds"), std::string::npos) << error;
     std::filesystem::remove_all(dir);
 }

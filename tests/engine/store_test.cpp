@@ -133,6 +133,30 @@ TEST_F(StoreTest, ValuesOfOtherTypesAreKeptAsTheFileHadThem) {
     EXPECT_EQ(again.unreadable("none"), "null");
 }
 
+// A member nested deeper than any save needs would take the stack with it when written out again: it is left out
+// as it is read, with a line, and every other member stays.
+TEST_F(StoreTest, AValueNestedTooDeepIsLeftOutAndTheRestKept) {
+    const std::string dir = tempDir("save");
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    write(dir + "/prefs.json", "{\"TiLiNum\": 150, \"deep\": " + nested(100000) +
+                                   ", \"deepest kept\": " + nested(KeyValueStore::kMaxDepth) + ", \"k_n\": \"3\"}");
+    const auto mark = Log::nextIndex();
+    KeyValueStore s;
+    ASSERT_TRUE(s.open(dir));
+    EXPECT_EQ(s.getInt("TiLiNum"), 150);
+    EXPECT_EQ(s.getString("k_n"), "3");
+    EXPECT_FALSE(s.hasKey("deep"));
+    EXPECT_EQ(s.unreadable("deepest kept"), nested(KeyValueStore::kMaxDepth));
+    EXPECT_EQ(Log::countSince(mark, "nested more than 64 levels deep"), 1);
+    EXPECT_TRUE(Log::containsSince(mark, "prefs: \"deep\" is nested"));
+    s.setInt("TiLiNum", 151);
+    ASSERT_TRUE(s.flush());
+    KeyValueStore again;
+    ASSERT_TRUE(again.open(dir));
+    EXPECT_EQ(again.getInt("TiLiNum"), 151);
+    EXPECT_EQ(again.unreadable("deepest kept"), nested(KeyValueStore::kMaxDepth));
+}
+
 // Each damaged file keeps its own name: the first (most likely the real progress) is never replaced, the latest
 // ones follow it, and no more than five are kept.
 TEST_F(StoreTest, EveryDamagedFileIsKeptUnderItsOwnNameAFewAtMost) {

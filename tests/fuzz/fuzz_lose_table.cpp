@@ -14,6 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > kFuzzMax) return 0;
     eng::Log::toStderr(false);
+    // One engine and one first-run save for every input; each input starts from the save's fresh achievement list,
+    // the only thing an unlock changes.
     static std::unique_ptr<eng::Engine> engine = [] {
         eng::Assets::setRoot(CATDAYS_ASSET_DIR);
         auto e = std::make_unique<eng::Engine>(std::make_unique<eng::HeadlessBackend>());
@@ -22,9 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return e;
     }();
     DataManager& dm = *DataManager::instance;
-    engine->store.deleteAll();
-    dm.InitGame();
-    const std::string levels = dm.getLevelData();
+    static const std::string levels = dm.getLevelData(), fresh = engine->store.getString(dm.key_achievementdata);
+    engine->store.setString(dm.key_achievementdata, fresh);
 
     static std::unique_ptr<AchieveAndLoseManager> table;
     table = std::make_unique<AchieveAndLoseManager>(fuzzText(data, size));

@@ -47,8 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (t.v_tips < -1 || t.v_tips > 3) std::abort();
         };
         check();
-        engine.world.requestSceneLoad("01_MenuScene");
-        for (int i = 0; i < 3; ++i) engine.step();
+        // What the menu reads, without building it for every input (its scene is most of the time a start takes):
+        // every day's state and hints, every achievement, the comics, stamina.
+        for (int day = 0; day <= 41; ++day) {
+            dm.getLevelState(day);
+            dm.getTipsState(day);
+        }
+        dm.getLevelMax();
+        for (int i = 0; i <= DataManager::kAchievements + 1; ++i) dm.getAchievementStateByIndex(i);
+        for (int comic = 0; comic <= 4; ++comic) dm.getManhuaState(comic);
+        dm.getTiLi();
         // What play does to the save: a start, a hint, a loss, a clear, a comic seen, tokens.
         dm.setTiLi(-5);
         dm.UseATip(3);

@@ -21,15 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kFuzzMax) return 0;
     eng::Log::toStderr(false);
     const std::string text = fuzzText(data, size);
-    auto l = parseLevelList(text, "k_ld", 40, level);
-    auto t = parseTipsList(text, "key_helpTipsTimes", 40, tips);
-    auto a = parseAchievementList(text, "k_a", 50, ach);
-    if (l.size() < 40 || t.size() < 40 || a.size() < 50) std::abort();
-    if (toJson(parseLevelList(toJson(l), "k_ld", 40, level)) != toJson(l)) std::abort();
-    if (toJson(parseTipsList(toJson(t), "key_helpTipsTimes", 40, tips)) != toJson(t)) std::abort();
-    if (toJson(parseAchievementList(toJson(a), "k_a", 50, ach)) != toJson(a)) std::abort();
-    for (const auto& r : t)
-        if (r.v_tips < -1 || r.v_tips > 3) std::abort();
+    // Each input is read as the list whose member names it holds (levels when it names none): the text is read
+    // once, and its writing read again once.
+    if (text.find("v_tips") != std::string::npos) {
+        auto t = parseTipsList(text, "key_helpTipsTimes", 40, tips);
+        if (t.size() < 40 || toJson(parseTipsList(toJson(t), "key_helpTipsTimes", 40, tips)) != toJson(t)) std::abort();
+        for (const auto& r : t)
+            if (r.v_tips < -1 || r.v_tips > 3) std::abort();
+    } else if (text.find("k_at") != std::string::npos) {
+        auto a = parseAchievementList(text, "k_a", 50, ach);
+        if (a.size() < 50 || toJson(parseAchievementList(toJson(a), "k_a", 50, ach)) != toJson(a)) std::abort();
+    } else {
+        auto l = parseLevelList(text, "k_ld", 40, level);
+        if (l.size() < 40 || toJson(parseLevelList(toJson(l), "k_ld", 40, level)) != toJson(l)) std::abort();
+    }
     eng::Log::clear();  // a log growing by every input would be scanned for leaks each time
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/sdl/picture_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -176,6 +177,39 @@ TEST_F(PictureCacheTest, AForgottenPictureLeavesNothingInThePool) {
     auto anyLeft = [&] { return std::any_of(ids.begin(), ids.end(), [&](const auto& id) { return pool.requested(id); }); };
     for (int i = 0; i < 5000 && anyLeft(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (const std::string& id : ids) EXPECT_FALSE(pool.requested(id)) << id;
+}
+
+// A picture that asks more of the rasteriser than any of the game's could (a damaged or hostile file) is refused
+// at once with its reason, and so is anything in a picture's place that is not a regular file; the drawer then
+// leaves its box empty.
+TEST_F(PictureCacheTest, APictureBeyondTheBudgetIsRefusedWithItsReason) {
+    const std::string blob = req_.file;
+    std::string paths = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">";
+    for (std::size_t i = 0; i < kMaxSvgElements; ++i) paths += "<path d=\"M0 0L99 99\" stroke=\"#000\"/>";
+    std::ofstream(root_ / "paths.svg") << paths << "</svg>";
+    std::ofstream(root_ / "bytes.svg") << std::string(kMaxSvgBytes + 1, ' ');
+    ASSERT_EQ(mkfifo((root_ / "fifo.svg").c_str(), 0644), 0);
+    struct Case {
+        std::string file;
+        int w, h;
+        const char* why;  // empty: drawn
+    };
+    const Case cases[] = {
+        {blob, 90, 70, ""},
+        {(root_ / "paths.svg").string(), 90, 70, "too much to draw: 10001 elements, at most 10000"},
+        {(root_ / "bytes.svg").string(), 90, 70, "it is larger than 1 MiB"},
+        {blob, 9000, 8000, "too large to draw: 9000 x 8000 pixels"},
+        {(root_ / "fifo.svg").string(), 90, 70, "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        RasterRequest r = req_;
+        r.file = c.file, r.w = c.w, r.h = c.h;
+        RasterImage img;
+        std::string error;
+        EXPECT_EQ(rasterise(r, img, error), !*c.why);
+        EXPECT_EQ(error, c.why);
+    }
 }
 
 TEST_F(PictureCacheTest, WithoutAFolderNothingIsWritten) {

@@ -504,4 +504,31 @@ TEST_F(WindowPlay, ADayPlayedInTheWindowPrintsNoDebugLine) {
     EXPECT_EQ(terminal, "") << terminal;
 }
 
+// A touchscreen's finger taps things in the room as the mouse does: the first finger down is the game's first
+// pointer, and a second finger beside it takes the next.
+TEST_F(WindowPlay, AFingerOnATouchscreenTapsTheCat) {
+    open(450, 800, "software");
+    if (!engine) return;
+    windowW = 450, windowH = 800;
+    load("Day01");
+    frames(30);
+    key(SDLK_RIGHT);
+    frames(40);
+    const std::size_t since = Log::nextIndex();
+    const SDL_Point cat = windowPointOf("OBJCat");
+    auto finger = [&](Uint32 type, SDL_FingerID id, SDL_Point p) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = static_cast<float>(p.x) / static_cast<float>(windowW);
+        e.tfinger.y = static_cast<float>(p.y) / static_cast<float>(windowH);
+        push(e);
+        frames(1);
+    };
+    finger(SDL_FINGERDOWN, 77, cat);
+    finger(SDL_FINGERUP, 77, cat);
+    frames(300);
+    EXPECT_TRUE(Log::containsSince(since, "result: clear 1"));
+}
+
 }  // namespace

@@ -13,11 +13,13 @@ int HeadlessAudio::loadClip(const std::string& name) {
     const std::string file = findClipFile(name);
     if (file.empty()) {
         logWarning("audio clip missing: " + name);
-    } else if (auto bytes = Assets::readText(file)) {
+    } else if (std::string why; auto bytes = Assets::readText(file, &why)) {
         auto len = soundFileLength(*bytes);
         if (!len) logWarning("audio clip unreadable: " + file);
         id = static_cast<int>(lengths_.size());
         lengths_.push_back(len.value_or(0.0));
+    } else {
+        logWarning("audio clip unreadable: " + file + " (" + why + ")");
     }
     byName_[name] = id;
     return id;

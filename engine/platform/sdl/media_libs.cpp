@@ -82,7 +82,7 @@ void loadImage() {
              (void)h, (void)missing;
              CATDAYS_BIND(l, IMG_, Load_RW);
              CATDAYS_BIND(l, IMG_, LoadSizedSVG_RW);
-             CATDAYS_BIND(l, IMG_, SavePNG);
+             CATDAYS_BIND(l, IMG_, SavePNG_RW);
              CATDAYS_BIND(l, IMG_, Quit);
          });
 }

@@ -16,7 +16,7 @@ namespace eng::media {
 struct ImageLib {
     decltype(&IMG_Load_RW) Load_RW = nullptr;
     decltype(&IMG_LoadSizedSVG_RW) LoadSizedSVG_RW = nullptr;
-    decltype(&IMG_SavePNG) SavePNG = nullptr;
+    decltype(&IMG_SavePNG_RW) SavePNG_RW = nullptr;
     decltype(&IMG_Quit) Quit = nullptr;
 };
 

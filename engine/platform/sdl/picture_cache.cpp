@@ -1,5 +1,9 @@
 #include "engine/platform/sdl/picture_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -38,9 +42,18 @@ struct Header {
 };
 static_assert(sizeof(Header) == 56);
 
+// An entry read (a regular file only, opened without blocking: a pipe under an entry's name must not hang a worker)
+// or a temporary written (a fresh file, never through a link).
 struct File {
     std::FILE* f = nullptr;
-    explicit File(const fs::path& p, const char* mode) : f(std::fopen(p.c_str(), mode)) {}
+    explicit File(const fs::path& p, bool write) {
+        const int fd = write ? ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
+                             : ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0) return;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) f = ::fdopen(fd, write ? "wb" : "rb");
+        if (!f) ::close(fd);
+    }
     ~File() {
         if (f) std::fclose(f);
     }
@@ -97,7 +110,7 @@ PictureDiskCache::Read PictureDiskCache::read(const std::string& key, PixelForm 
     const fs::path path = entryPath(dir, key);
     Read result = Read::Bad;
     {
-        File in(path, "rb");
+        File in(path, false);
         if (!in.f) return Read::Miss;
         Header h{};
         std::string stored;
@@ -171,7 +184,7 @@ bool PictureDiskCache::write(const std::string& key, const RasterImage& img, std
     h.pixelHash = pixelHash(img);
     bool ok;
     {
-        File outFile(temp, "wb");
+        File outFile(temp, true);
         ok = outFile.f && std::fwrite(&h, sizeof h, 1, outFile.f) == 1 &&
              std::fwrite(key.data(), 1, key.size(), outFile.f) == key.size() &&
              (img.bytes() == 0 || std::fwrite(img.pixels.get(), 1, img.bytes(), outFile.f) == img.bytes());

@@ -1,10 +1,49 @@
 #include "engine/platform/sdl/raster_image.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "engine/io/files.h"
 #include "engine/platform/sdl/media_libs.h"
 
 namespace eng {
+namespace {
+
+// The picture's bytes, when it is a regular file and asks no more of the rasteriser than a picture of this game
+// could: ours are at most 35 KB of SVG with a few hundred elements. A damaged or hostile file far beyond that would
+// hold the frame, or a worker, for minutes; it is refused, and its place stays empty.
+bool withinBudget(const RasterRequest& req, bool svg, std::string& bytes, std::string& error) {
+    const std::size_t limit = svg ? kMaxSvgBytes : files::kTextLimit;
+    if (const int err = files::readWhole(req.file, limit, bytes); err != 0) {
+        error = files::why(err, limit);
+        return false;
+    }
+    std::int64_t w = req.w, h = req.h;
+    if (svg) {
+        std::size_t elements = 0;
+        for (std::size_t i = bytes.find('<'); i != std::string::npos; i = bytes.find('<', i + 1))
+            elements += i + 1 < bytes.size() && std::isalpha(static_cast<unsigned char>(bytes[i + 1]));
+        if (elements > kMaxSvgElements) {
+            error = "too much to draw: " + std::to_string(elements) + " elements, at most " +
+                    std::to_string(kMaxSvgElements);
+            return false;
+        }
+    } else if (bytes.size() >= 24 && bytes.compare(1, 3, "PNG") == 0) {
+        auto be32 = [&](std::size_t at) {
+            std::int64_t v = 0;
+            for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+            return v;
+        };
+        w = be32(16), h = be32(20);
+    }
+    if (w * h > kMaxPixels) {
+        error = "too large to draw: " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool rasterise(const RasterRequest& req, RasterImage& out, std::string& error) {
     out = RasterImage{};
@@ -16,12 +55,14 @@ bool rasterise(const RasterRequest& req, RasterImage& out, std::string& error) {
         error = "the picture library is not open";
         return false;
     }
-    SDL_RWops* rw = SDL_RWFromFile(req.file.c_str(), "rb");
+    std::string bytes;
+    const bool svg = req.file.size() > 4 && req.file.compare(req.file.size() - 4, 4, ".svg") == 0;
+    if (!withinBudget(req, svg, bytes, error)) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = SDL_GetError();
         return false;
     }
-    const bool svg = req.file.size() > 4 && req.file.compare(req.file.size() - 4, 4, ".svg") == 0;
     SDL_Surface* s = svg ? img->LoadSizedSVG_RW(rw, req.w, req.h) : img->Load_RW(rw, 0);
     SDL_RWclose(rw);
     SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;

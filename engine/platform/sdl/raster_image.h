@@ -29,9 +29,14 @@ struct RasterRequest {
     PixelForm form = PixelForm::PremultipliedArgb;
 };
 
+// What one picture may ask of the rasteriser; more is refused (a log line, and nothing drawn in its place).
+constexpr std::size_t kMaxSvgBytes = 1 << 20;
+constexpr std::size_t kMaxSvgElements = 10000;
+constexpr std::int64_t kMaxPixels = std::int64_t{8192} * 8192;
+
 // SVGs are rasterised at exactly w × h; other pictures are decoded at their own size. False, with the reason in
-// `error`, when the file cannot be read or decoded. The picture library must have been opened already (on the
-// main thread: media::image()).
+// `error`, when the file cannot be read or decoded, or asks for more than the limits above. The picture library must
+// have been opened already (on the main thread: media::image()).
 bool rasterise(const RasterRequest& req, RasterImage& out, std::string& error);
 
 }  // namespace eng

@@ -47,9 +47,12 @@ int SdlAudio::loadClip(const std::string& name) {
     if (auto it = byName_.find(name); it != byName_.end()) return it->second;
     int id = -1;
     const std::string file = findClipFile(name);
+    std::string why;
     if (file.empty()) {
         logWarning("audio clip missing: " + name);
-    } else if (Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromFile(Assets::path(file).c_str(), "rb"), 1)) {
+    } else if (auto read = Assets::readText(file, &why); !read) {
+        logWarning("audio clip unreadable: " + file + " (" + why + ")");
+    } else if (Mix_Chunk* c = mix_->LoadWAV_RW(SDL_RWFromConstMem(read->data(), static_cast<int>(read->size())), 1)) {
         id = static_cast<int>(chunks_.size());
         chunks_.push_back(c);
         int freq = 44100, channels = 2;

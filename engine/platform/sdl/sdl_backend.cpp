@@ -9,7 +9,9 @@
 
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/io/files.h"
 #include "engine/platform/renderer_rule.h"
+#include "engine/platform/sdl/end_request.h"
 #include "engine/platform/sdl/gl_probe.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/raster_pool.h"
@@ -139,6 +141,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowOptions& opt, std::stri
     // OpenGL context just to show them, which costs a third of a second at start-up on a machine without a GPU.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    end_request::install();  // over SDL's own handlers: the backend's end puts them back
     b->stateFile_ = opt.stateFile;
     b->state_ = state;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = opt.width, h = opt.height;
@@ -198,6 +201,7 @@ SdlBackend::~SdlBackend() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (const media::ImageLib* img = presented_ ? media::image() : nullptr) img->Quit();
+    end_request::uninstall();
     SDL_Quit();
 }
 
@@ -266,6 +270,7 @@ void SdlBackend::pollEvents(FrameEvents& out) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
                 pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
                         static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
@@ -280,7 +285,9 @@ void SdlBackend::pollEvents(FrameEvents& out) {
                 if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
                     id = it->second;
                 } else {
-                    id = 1;
+                    // The lowest id no finger holds, from 0 as the mouse's: the game's taps on things in the room
+                    // read the first pointer, so a touchscreen's first finger must be it (unless the mouse holds it).
+                    id = mouseDown_ ? 1 : 0;
                     for (bool used = true; used;) {
                         used = false;
                         for (auto& [f, i] : fingers_) used = used || i == id;
@@ -353,12 +360,13 @@ void SdlBackend::remember() {
 
 void SdlBackend::setIcon() {
     const media::ImageLib* img = media::image();
-    const std::string file = Assets::path("sprites/ui/app_icon.svg");
-    SDL_RWops* rw = img ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
+    const std::string file = "sprites/ui/app_icon.svg";
+    const std::optional<std::string> svg = img ? Assets::readText(file) : std::nullopt;
+    SDL_RWops* rw = svg ? SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size())) : nullptr;
     SDL_Surface* icon = rw ? img->LoadSizedSVG_RW(rw, 128, 128) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!icon) {
-        logWarning("window: no icon (" + file + ")");
+        logWarning("window: no icon (" + Assets::path(file) + ")");
         return;
     }
     SDL_SetWindowIcon(window_, icon);
@@ -432,26 +440,70 @@ bool SdlBackend::render(World&) {
     return true;
 }
 
-bool SdlBackend::screenshot(const std::string& path) {
-    const media::ImageLib* png = media::image();
+namespace {
+
+std::string* bytes(SDL_RWops* c) {
+    return static_cast<std::string*>(c->hidden.unknown.data1);
+}
+
+// A PNG of the surface, made in memory: SDL_image does not tell of a write that fails when its file is closed (a
+// full disk), so the bytes are written by files::writeWhole, which does, and leaves no cut file.
+bool savePng(SDL_Surface* s, const std::string& path, std::string* why) {
+    const media::ImageLib* img = media::image();
+    SDL_RWops* rw = img && s ? SDL_AllocRW() : nullptr;
+    if (!rw) {
+        if (why) *why = img ? SDL_GetError() : "the picture library is not open";
+        return false;
+    }
+    std::string png;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(bytes(c)->size()); };
+    rw->seek = [](SDL_RWops* c, Sint64, int whence) -> Sint64 {
+        // The encoder only ever asks where the end is.
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? static_cast<Sint64>(bytes(c)->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) {
+        bytes(c)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    if (img->SavePNG_RW(s, rw, 1) != 0 || png.empty()) {
+        if (why) *why = SDL_GetError();
+        return false;
+    }
+    const int err = files::writeWhole(path, png, false);
+    if (err && why) *why = files::why(err);
+    return !err;
+}
+
+}  // namespace
+
+bool SdlBackend::screenshot(const std::string& path, std::string* why) {
     if (!renderer_) {
         // The window's pixels hold the last frame.
         SDL_Surface* c = surface_ ? SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        const bool ok = c && png && png->SavePNG(c, path.c_str()) == 0;
+        const bool ok = savePng(c, path, why);
         if (c) SDL_FreeSurface(c);
         return ok;
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
+    if (!s) {
+        if (why) *why = SDL_GetError();
+        return false;
+    }
     // The back buffer is undefined after a present: draw the frame again and read it before presenting.
     clearBars();
     drawer_->draw(list_, viewport());
     redrawAll_ = true;
-    const media::ImageLib* img = media::image();
-    const bool ok = img && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-                    img->SavePNG(s, path.c_str()) == 0;
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (!read && why) *why = SDL_GetError();
+    const bool ok = read && savePng(s, path, why);
     SDL_FreeSurface(s);
     return ok;
 }
@@ -485,7 +537,7 @@ OffscreenBackend::~OffscreenBackend() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool OffscreenBackend::screenshot(World&, const std::string& path) {
+bool OffscreenBackend::screenshot(World&, const std::string& path, std::string* why) {
     const Vec2 size = screenSize();
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     if (!surface_ || surface_->w != w || surface_->h != h) {
@@ -495,7 +547,7 @@ bool OffscreenBackend::screenshot(World&, const std::string& path) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
-            logWarning(std::string("screenshot: no off-screen renderer: ") + SDL_GetError());
+            if (why) *why = std::string("no off-screen renderer: ") + SDL_GetError();
             return false;
         }
         drawer_ = std::make_unique<SdlDrawer>(renderer_);
@@ -503,10 +555,7 @@ bool OffscreenBackend::screenshot(World&, const std::string& path) {
     buildDrawList(list_);
     drawer_->draw(list_, SDL_Rect{0, 0, w, h});
     SDL_RenderPresent(renderer_);
-    const media::ImageLib* img = media::image();
-    const bool ok = img && img->SavePNG(surface_, path.c_str()) == 0;
-    if (!ok) logWarning("screenshot: cannot write " + path);
-    return ok;
+    return savePng(surface_, path, why);
 }
 
 }  // namespace eng

@@ -47,8 +47,8 @@ class SdlBackend : public Backend {
     std::string rendererName() const { return rendererName_; }
     void setFullscreen(bool on);
     bool fullscreen() const;
-    // The last drawn frame as a PNG.
-    bool screenshot(const std::string& path);
+    // The last drawn frame as a PNG, written whole or not at all; false with the reason in `why`.
+    bool screenshot(const std::string& path, std::string* why = nullptr);
     std::uint64_t presented() const { return presented_; }
     double firstPresentUnixMs() const { return firstPresentMs_; }
     double lastPresentUnixMs() const { return lastPresentMs_; }
@@ -81,6 +81,7 @@ class SdlBackend : public Backend {
     double firstPresentMs_ = 0, lastPresentMs_ = 0, videoReadyMs_ = 0, windowReadyMs_ = 0;
     Uint64 lastTick_ = 0;
     std::map<SDL_FingerID, int> fingers_;
+    bool mouseDown_ = false;  // the left button holds pointer 0
     PointerGate gate_;
     std::string stateFile_;
     WindowState state_;
@@ -94,7 +95,8 @@ class OffscreenBackend : public HeadlessBackend {
   public:
     using HeadlessBackend::HeadlessBackend;
     ~OffscreenBackend() override;
-    bool screenshot(World& world, const std::string& path);
+    // The frame drawn off-screen, as a PNG written whole or not at all; false with the reason in `why`.
+    bool screenshot(World& world, const std::string& path, std::string* why = nullptr);
 
   private:
     SDL_Surface* surface_ = nullptr;

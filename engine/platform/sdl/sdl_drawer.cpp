@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
+#include "engine/platform/sdl/end_request.h"
 #include "engine/platform/sdl/mapped_file.h"
 #include "engine/platform/sdl/media_libs.h"
 #include "engine/platform/sdl/raster_pool.h"
@@ -220,7 +221,13 @@ const SdlDrawer::Tex* SdlDrawer::pictureTexture(const Picture& p, int w, int h, 
     ++rastersThisFrame_;
     const std::string key = key_;
     if (!requested) pool.request(id, rasterRequest(p, w, h, grey), onScreen, known.empty());
-    std::unique_ptr<RasterPool::Result> res = onScreen ? pool.wait(id) : pool.take(id);
+    std::unique_ptr<RasterPool::Result> res;
+    if (onScreen) {
+        const end_request::Rasterising waiting;
+        res = pool.wait(id);
+    } else {
+        res = pool.take(id);
+    }
     if (!res) {  // still under way, and not on screen
         pending_[id] = frame_;
         return nullptr;

@@ -73,9 +73,9 @@ TEST_F(PlayerSettingsTest, AFreshSaveSoundsFullAndAChangeIsSavedOnceItRests) {
 TEST_F(PlayerSettingsTest, ASaveThatCannotBeWrittenIsToldOnceAndShownUntilItCanBeAgain) {
     const std::string dir = tempDir("save");
     ASSERT_TRUE(store().open(dir));
-    // Where the save's temporary file must go stands a folder: every write fails, as on a full disk.
-    const std::string blocker = dir + "/prefs.json.tmp";
-    std::filesystem::create_directories(blocker);
+    // Where the save must go stands a folder: every write fails, as on a full disk.
+    const std::string blocker = dir + "/prefs.json";
+    std::filesystem::create_directories(blocker + "/inside");
     const std::size_t since = eng::Log::nextIndex();
     loadLogo();  // the first run writes its set-up
     advance(0.5);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,10 @@ class GameManagerTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        // Scene loads are recorded, then carried out as usual.
+        // Scene loads are recorded, then carried out as usual (a scene named in `damaged` fails as a cut file does).
         engine->world.setSceneLoader([this](eng::World& w, const std::string& name) {
             loads.push_back(name);
-            return core_test::loadScene(w, name);
+            return !damaged.count(name) && core_test::loadScene(w, name);
         });
         loadLogo();
         loads.clear();
@@ -56,6 +58,7 @@ protected:
         return cam->addComponent<OverlayRecorder>();
     }
     std::vector<std::string> loads;
+    std::set<std::string> damaged;
     GameManager* gm = nullptr;
 };
 
@@ -206,25 +209,54 @@ TEST_F(GameManagerTest, ARunOfADayHasOneResult) {
     EXPECT_EQ(overlays->calls.back(), "lose 12-1");
 }
 
-// A day whose scene is missing (or will not load) leaves the day card for the level selection, and gives back
-// what the start cost.
-TEST_F(GameManagerTest, ADayThatCannotBeLoadedGivesItsStaminaBackAndOpensTheLevelSelection) {
+// A scene on the way to a day that is missing (or will not load) — the day itself, the day card, an unseen chapter
+// comic — leaves for the level selection, and gives back what the start cost.
+TEST_F(GameManagerTest, ASceneOnTheWayToADayThatCannotBeLoadedGivesItsStaminaBack) {
     gm->m_list_sSceneName[6] = "no_such_day";
+    gm->m_list_sSpineSceneName[0] = "no_such_comic";
     EXPECT_FALSE(gm->dayHasScene(7));
     EXPECT_TRUE(gm->dayHasScene(1));
     EXPECT_FALSE(gm->dayHasScene(41));
-    for (bool paid : {true, false}) {
-        SCOPED_TRACE(paid ? "paid for" : "a free start (replay after a clear, next day)");
+    damaged = {GameManager::kDayStartScene};
+    struct Case {
+        const char* what;
+        bool paid;
+        std::function<void()> start;
+        std::vector<std::string> loads;  // what was loaded: one scene that fails, then the menu or nothing
+    };
+    const std::vector<Case> cases = {
+        {"the day, paid for", true, [&] { gm->LoadSceneWithNum(7); }, {"no_such_day", "01_MenuScene"}},
+        {"the day, a free start (replay after a clear, next day)",
+         false,
+         [&] { gm->LoadSceneWithNum(7); },
+         {"no_such_day", "01_MenuScene"}},
+        {"the day card, paid for",
+         true,
+         [] { eng::World::current().requestSceneLoad(GameManager::kDayStartScene); },
+         {GameManager::kDayStartScene, "01_MenuScene"}},
+        {"the day card, the next day",
+         false,
+         [] { eng::World::current().requestSceneLoad(GameManager::kDayStartScene); },
+         {GameManager::kDayStartScene, "01_MenuScene"}},
+        {"the chapter comic, paid for", true, [&] { gm->LoadSpineSceneWithNum(1); }, {"no_such_comic", "01_MenuScene"}},
+        {"a comic from the gallery", false, [&] { gm->LoadSpineSceneWithNum(1); }, {"no_such_comic"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine->world.loadSceneNow("00_LogoScene");
         store().setInt("TiLiNum", 95);
+        gm->m_selectedLevel = 7;
         gm->m_sceneType = GameManager::SceneType::scenetype01;
         loads.clear();
-        if (paid) gm->startPaidFor();
-        gm->LoadSceneWithNum(7);
+        if (c.paid) gm->startPaidFor();
+        c.start();
         frames(2);
-        EXPECT_EQ(loads, (std::vector<std::string>{"no_such_day", "01_MenuScene"}));
-        EXPECT_EQ(engine->world.activeScene(), "01_MenuScene");
-        EXPECT_EQ(gm->m_sceneType, GameManager::SceneType::scenetype02);
-        EXPECT_EQ(store().getInt("TiLiNum"), paid ? 100 : 95);
+        EXPECT_EQ(loads, c.loads);
+        const bool toLevels = c.loads.back() == "01_MenuScene";
+        EXPECT_EQ(engine->world.activeScene(), toLevels ? "01_MenuScene" : "00_LogoScene");
+        using Type = GameManager::SceneType;
+        EXPECT_EQ(gm->m_sceneType, toLevels ? Type::scenetype02 : Type::scenetype01);
+        EXPECT_EQ(store().getInt("TiLiNum"), c.paid ? 100 : 95);
     }
 }
 

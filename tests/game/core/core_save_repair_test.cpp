@@ -40,14 +40,16 @@ json playedSave() {
                 {"m_ManHuaspine00", "r"},    {"m_ManHuaspine01", "r"},
                 {"m_ManHuaspine02", "l"},    {"m_ManHuaspine03", "l"},
                 {"key_gameInit", "true"},    {"TiLiNum", 150},
-                {"LifeTime", "3600"},        {"key_music_flag", "false"}};
+                {"LifeTime", "3600"},        {"key_music_flag", "false"},
+                {"musicVolume", 80},         {"effectsVolume", 60},
+                {"soundMuted", 0},           {"key_language", "en"}};
 }
 
 struct BadSave {
     const char* what;
     const char* key;
-    std::optional<json> stored;  // what the file holds under the key; none: the key is missing
-    json repaired;               // what the game holds afterwards
+    std::optional<json> stored;    // what the file holds under the key; none: the key is missing
+    std::optional<json> repaired;  // what the game holds afterwards; none: the key is gone
 };
 
 // What a case is, as test listings and failures name it: the key, what the file holds there and what is kept.
@@ -56,7 +58,8 @@ void PrintTo(const BadSave& c, std::ostream* os) {
         const std::string text = j.dump();
         return text.size() <= 40 ? text : text.substr(0, 37) + "...";
     };
-    *os << c.key << " stored as " << (c.stored ? shortly(*c.stored) : "nothing") << ", kept as " << shortly(c.repaired);
+    *os << c.key << " stored as " << (c.stored ? shortly(*c.stored) : "nothing") << ", kept as "
+        << (c.repaired ? shortly(*c.repaired) : "nothing");
 }
 
 class SaveRepairTest : public CoreTest, public ::testing::WithParamInterface<BadSave> {};
@@ -86,11 +89,13 @@ TEST_P(SaveRepairTest, OnlyTheBadValueIsRepaired) {
         return json("(unreadable)");
     };
     for (auto it = good.begin(); it != good.end(); ++it) {
-        const json want = it.key() == c.key ? c.repaired : it.value();
-        ASSERT_TRUE(saved.count(it.key())) << it.key();
-        EXPECT_EQ(value(saved[it.key()]), want) << it.key();
+        const std::optional<json> want = it.key() == c.key ? c.repaired : it.value();
+        ASSERT_EQ(saved.count(it.key()), want ? 1u : 0u) << it.key();
+        if (want) {
+            EXPECT_EQ(value(saved[it.key()]), *want) << it.key();
+        }
     }
-    EXPECT_EQ(saved.size(), good.size());
+    EXPECT_EQ(saved.size(), good.size() - (c.repaired ? 0 : 1));
     EXPECT_TRUE(logged(mark, std::string("save: \"") + c.key + "\""));
     EXPECT_FALSE(logged(mark, "Achievement Data is"));  // no first-run set-up
     EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.json.damaged"));
@@ -124,7 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
                 }()},
         BadSave{"comic_true", "m_ManHuaspine01", json(true), "l"},
         BadSave{"comic_unknown", "m_ManHuaspine00", json("seen"), "l"},
-        BadSave{"music_flag_as_bool", "key_music_flag", json(false), "false"}),
+        BadSave{"music_flag_as_bool", "key_music_flag", json(false), "false"},
+        BadSave{"music_volume_as_text", "musicVolume", json("50"), 50},
+        BadSave{"music_volume_beyond", "musicVolume", json(500), 100},
+        BadSave{"music_volume_negative", "musicVolume", json(-1), 0},
+        BadSave{"music_volume_fraction", "musicVolume", json(1.5), 1},
+        BadSave{"music_volume_true", "musicVolume", json(true), 100},
+        BadSave{"effects_volume_null", "effectsVolume", json(nullptr), 100},
+        BadSave{"muted_two", "soundMuted", json(2), 1},
+        BadSave{"language_number", "key_language", json(5), std::nullopt},
+        BadSave{"language_unknown", "key_language", json("xx"), std::nullopt}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class SaveCountsTest : public CoreTest {
@@ -163,6 +177,21 @@ TEST_F(SaveCountsTest, CountsBeyondTheirRangesAreReadAtTheNearestBound) {
     dm().level_set(std::numeric_limits<int>::max());
     dm().level_add();
     EXPECT_EQ(dm().level_get(), std::numeric_limits<int>::max());
+}
+
+// The menu reads a list once per button: a list the save holds damaged says so once, not once a button.
+TEST_F(SaveCountsTest, ADamagedListIsToldOnceHoweverOftenItIsRead) {
+    loadLogo();
+    const auto mark = eng::Log::nextIndex();
+    store().setString("k_ld", "[]");
+    for (int day = 1; day <= 40; ++day) EXPECT_EQ(dm().getLevelState(day), day == 1 || day == 21 ? "p" : "np");
+    dm().getLevelMax();
+    EXPECT_EQ(eng::Log::countSince(mark, "save: \"k_ld\" lacks 40 entries"), 1);
+    dm().setLevelState(2, "p");  // written whole
+    EXPECT_EQ(dm().getLevelState(2), "p");
+    store().setString("k_ld", "[]");  // and damaged again: said again
+    dm().getLevelState(2);
+    EXPECT_EQ(eng::Log::countSince(mark, "save: \"k_ld\" lacks 40 entries"), 2);
 }
 
 }  // namespace

@@ -272,6 +272,19 @@ TEST_F(MenuTest, TheDayStartSceneShowsTheDayAndLoadsItAfterThreeSeconds) {
     EXPECT_EQ(loads, std::vector<std::string>{"Day01"});
 }
 
+// A replay of the ending day comes to the day card with no day to open: day 0 from the menu, day 41 once the last
+// day's next has played the last comic. Either goes back to the level selection, never waits on the card for good.
+TEST_F(MenuTest, ADayCardWithoutADayGoesBackToTheLevelSelection) {
+    for (int day : {0, 41}) {
+        SCOPED_TRACE(day);
+        gm().m_selectedLevel = day;
+        load("01_WhichDayStartScene");
+        loads.clear();
+        advance(3.2);
+        EXPECT_EQ(loads, std::vector<std::string>{"01_MenuScene"});
+    }
+}
+
 TEST_F(MenuTest, TheSettingsAndPanelsOpenAndCloseAndTheMusicSliderSetsTheVolume) {
     openMenu();
     tap("btnSetting");
