@@ -33,6 +33,7 @@
 #include <emscripten.h>
 
 #include "app/scene_points.h"
+#include "app/web_page.h"
 #include "engine/platform/web/main_loop.h"
 #include "engine/platform/web/page.h"
 #include "engine/platform/web/web_backend.h"
@@ -229,6 +230,7 @@ int runPage(const Options& o) {
     eng::runFrames([&] {
         engine.step();
         eng::web::checkSave(engine.store);
+        catdays::tellThePage(engine.world);
         return !engine.quitRequested();
     });
     return 0;

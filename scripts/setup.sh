@@ -14,9 +14,9 @@ packages=(
 )
 if [ "${WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 # The browser build and its tests: Emscripten, what builds the libraries from Debian's sources (dpkg-source and the
-# font cutter), node for the play scripts and the browser's driver, and Chromium.
+# font cutter), brotli for the compressed copies, node for the play scripts and the browser's driver, and Chromium.
 if [ "${WITH_WEB:-0}" = 1 ]; then
-  packages+=(emscripten dpkg-dev xz-utils python3-fonttools chromium)
+  packages+=(emscripten dpkg-dev xz-utils python3-fonttools python3-brotli chromium)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi

@@ -31,6 +31,9 @@ public:
     virtual void hostRequest(const std::string& method);
     virtual void openURL(const std::string& url);
     virtual std::string platformName() const { return "Desktop"; }
+    // A short buzz of the phone, where it has one (a browser's page, where the browser allows it); elsewhere a log
+    // line.
+    virtual void vibrate(int ms);
     // The window's title: a window shows it, headless it is only kept.
     virtual void setTitle(const std::string& title) { title_ = title; }
     const std::string& title() const { return title_; }

@@ -33,6 +33,11 @@ Engine::~Engine() {
 
 Engine* Engine::instance() { return g_engine; }
 
+void Engine::toBackground() {
+    world.tellBackground();
+    store.flush();
+}
+
 void Engine::removeStage(FrameStage* s) { stages_.erase(std::remove(stages_.begin(), stages_.end(), s), stages_.end()); }
 
 void Engine::step() {

@@ -30,6 +30,9 @@ public:
     int frames() const { return static_cast<int>(frames_); }
     bool quitRequested() const { return quit_; }
     void quit() { quit_ = true; }
+    // The game went to the background (engine/scene/component.h, onBackground), between frames: the components
+    // put in the save what waits for later, and the save is written now.
+    void toBackground();
     void addStage(FrameStage* s) { stages_.push_back(s); }
     void removeStage(FrameStage* s);
     // Called after each frame's render (the runner and the recorder watch frames).

@@ -48,6 +48,9 @@ public:
     // The screen took another size or shape (a window resized, a phone turned), after the frame's input and before
     // its updates; started components that are active and enabled are told.
     virtual void onScreenResized() {}
+    // The game went to the background (a phone's browser hid its page), where it may be ended without a warning:
+    // what a component keeps in the save later (a setting saved once it rests) goes in now.
+    virtual void onBackground() {}
 
     const ComponentType* type() const;
 

@@ -179,8 +179,8 @@ void World::runStartsAndUpdates() {
     }
 }
 
-void World::tellScreenResized() {
-    // Collected first: a component may make or destroy objects while it lays itself out again.
+void World::tellStarted(void (Component::*what)()) {
+    // Collected first: a component may make or destroy objects while it answers.
     std::vector<Ref<Component>> told;
     for (auto& o : objects_) {
         if (!o->alive() || o->destroyPending_ || !o->activeInHierarchy()) continue;
@@ -188,7 +188,15 @@ void World::tellScreenResized() {
             if (c->started_ && c->enabled_ && !c->destroyed_) told.emplace_back(c.get());
     }
     for (Ref<Component>& c : told)
-        if (c && c->isActiveAndEnabled()) c->onScreenResized();
+        if (c && c->isActiveAndEnabled()) (c.get()->*what)();
+}
+
+void World::tellScreenResized() {
+    tellStarted(&Component::onScreenResized);
+}
+
+void World::tellBackground() {
+    tellStarted(&Component::onBackground);
 }
 
 void World::endOfFrame(double now) {

@@ -54,6 +54,7 @@ public:
     // Frame stages.
     void runStartsAndUpdates();
     void tellScreenResized();  // onScreenResized of every started, active and enabled component
+    void tellBackground();     // and onBackground
     void endOfFrame(double now);
     void loadSceneNow(const std::string& name);  // used by tools and tests; normally at end of frame
     // Destroys every object that is not persistent. Scene loaders call it once the new scene file has been read.
@@ -73,6 +74,7 @@ private:
     void attachRoot(Transform* t, int index = -1);
     void killObject(GameObject* go);
     void killPending();  // every object whose destroy is due
+    void tellStarted(void (Component::*what)());  // calls `what` on every started, active and enabled component
     GameObject* findIn(const std::vector<Transform*>& list, std::string_view path, bool activeOnly) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

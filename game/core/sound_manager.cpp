@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/io/kv_store.h"
 #include "engine/reflect/registry.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -89,8 +90,21 @@ void SoundManager::update() {
     if (saveAt_ >= 0 && eng::Time::time() >= saveAt_) saveSettings();
 }
 
-void SoundManager::onDestroy() {
+void SoundManager::saveIfChanged() {
     if (saveAt_ >= 0 && instance.get() == this) saveSettings();
+}
+
+void SoundManager::onDestroy() {
+    saveIfChanged();
+}
+
+void SoundManager::onBackground() {
+    saveIfChanged();
+}
+
+void SoundManager::buzz(int ms) const {
+    if (muted()) return;
+    if (eng::Engine* e = eng::Engine::instance()) e->backend().vibrate(ms);
 }
 
 namespace {
@@ -160,9 +174,11 @@ void SoundManager::effect_LieFeng() {
 }
 void SoundManager::effect_Clear() {
     play(effectGameClear);
+    buzz(40);
 }
 void SoundManager::effect_Lose() {
     play(effectGameLose);
+    buzz(120);
 }
 void SoundManager::effect_End() {
     play(effectEnd);

@@ -40,6 +40,7 @@ public:
     void awake() override;
     void update() override;
     void onDestroy() override;
+    void onBackground() override;
 
     float musicVolume() const;  // 0 … 1: the music source's own volume
     void setMusicVolume(float v);
@@ -62,8 +63,8 @@ public:
     void effect_Bomb();
     void effect_CatHappy();
     void effect_LieFeng();
-    void effect_Clear();
-    void effect_Lose();
+    void effect_Clear();  // with a short buzz of the phone, unless all sound is muted
+    void effect_Lose();   // and a longer one
     void effect_End();
     void effect_Cheer();
     void effect_Locked();
@@ -72,6 +73,8 @@ public:
     void loadSettings();
     void settingsChanged();
     void saveSettings();
+    void saveIfChanged();  // what waits for the slider to rest, now
+    void buzz(int ms) const;
     double saveAt_ = -1;  // game time at which the changed settings go into the save; -1: nothing to save
     // Plays from the start; a playing source starts over.
     static void play(const eng::Ref<eng::AudioSource>& source);

@@ -4,12 +4,18 @@
 #include "engine/reflect/registry.h"
 #include "engine/runtime/engine.h"
 #include "game/core/persistent.h"
+#include "game/core/project_page.h"
 
 void hostRequest(const std::string& method) {
     if (eng::Engine* e = eng::Engine::instance())
         e->backend().hostRequest(method);
     else
         eng::log("host request without an engine: " + method);
+}
+
+bool hasHostApp() {
+    eng::Engine* e = eng::Engine::instance();
+    return e && e->backend().platformName() == "Android";
 }
 
 void openWebPage(const std::string& url) {
@@ -36,7 +42,10 @@ void rateController::awake() {
     claimInstance(instance, this);
 }
 void rateController::rateme() {
-    hostRequest("rateme");
+    if (hasHostApp())
+        hostRequest("rateme");
+    else
+        ProjectPage::open();
 }
 
 ENG_REGISTER(exitController, Component, t) {

@@ -1,6 +1,6 @@
 // Requests to the phone application that hosts the game (methods of its current activity, called by name without
-// arguments). Off the phone the backend writes them to the log. exitController and rateController are persistent
-// singletons of the first scene, like the managers.
+// arguments). Off the phone the backend writes them to the log, and a rating goes to the project's page instead.
+// exitController and rateController are persistent singletons of the first scene, like the managers.
 #pragma once
 #include <string>
 
@@ -8,6 +8,8 @@
 
 // Sends one request to the host application.
 void hostRequest(const std::string& method);
+// Whether the game runs inside the phone application that answers those requests (an Android phone's).
+bool hasHostApp();
 // Opens a web address in the system's browser.
 void openWebPage(const std::string& url);
 
@@ -25,5 +27,5 @@ class rateController : public eng::Component {
   public:
     static eng::Ref<rateController> instance;
     void awake() override;
-    void rateme();  // "rateme": ask for a rating
+    void rateme();  // "rateme": ask for a rating; without a host app, the project's page opens
 };

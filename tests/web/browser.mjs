@@ -2,12 +2,13 @@
 // server of our own on 127.0.0.1, fingers through the DevTools protocol's touch events, and waits on what the game
 // shows and logs (window.catdays, made by web/page/loader.js).
 import { spawn } from "node:child_process";
-import { accessSync, constants, mkdirSync } from "node:fs";
+import { accessSync, constants, mkdirSync, mkdtempSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const site = process.env.CATDAYS_SITE || path.join(root, "build-web");
 export const shots = path.join(site, "screenshots");
 
@@ -26,8 +27,9 @@ export function findChromium() {
   return null;
 }
 
-export async function serve() {
-  const server = spawn("python3", [path.join(root, "tools/serve_web.py"), site, "--port", "0", "--until-stdin-closes"],
+// The page's server on a free port, serving `folder` (the build by default).
+export async function serve(folder = site) {
+  const server = spawn("python3", [path.join(root, "tools/serve_web.py"), folder, "--port", "0", "--until-stdin-closes"],
     { stdio: ["pipe", "pipe", "inherit"] });
   const address = await new Promise((resolve, reject) => {
     server.stdout.on("data", (d) => {
@@ -39,32 +41,52 @@ export async function serve() {
   return { address, stop: () => server.kill() };
 }
 
+// No network but this machine's: nothing of the browser's own reaches out. (playwright-core makes a fresh
+// profile for each run, and passes --no-sandbox itself.)
+const browserOptions = () => ({
+  executablePath: findChromium(),
+  headless: true,
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"],
+});
+
 export async function launch() {
   mkdirSync(shots, { recursive: true });
-  // No network but this machine's: nothing of the browser's own reaches out. (playwright-core makes a fresh
-  // profile for each run, and passes --no-sandbox itself.)
-  return chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"],
-  });
+  return chromium.launch(browserOptions());
 }
 
 // A phone held upright: 390 × 844 CSS pixels at three device pixels each, touch only.
+const phoneOptions = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  locale: "en-US" };
 export function phone(browser, options = {}) {
-  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
-    hasTouch: true, locale: "en-US", ...options });
+  return browser.newContext({ ...phoneOptions, ...options });
 }
 
-// A page of the game that records what the console and the page report as errors.
-export async function open(context, address, query = "") {
+// The same phone in a browser of its own with a profile on disk, as a player's is: the contexts of `phone` are
+// private windows, where a browser installs no app.
+export function phoneWithProfile(options = {}) {
+  mkdirSync(shots, { recursive: true });
+  const profile = mkdtempSync(path.join(os.tmpdir(), "catdays-profile-"));
+  return chromium.launchPersistentContext(profile, { ...browserOptions(), ...phoneOptions, ...options });
+}
+
+// A page of the game that records what the console and the page report as errors; opened from the page `from`
+// when given (where the browser's back button leads).
+export async function open(context, address, query = "", from = null) {
   const page = await context.newPage();
   const errors = [];
-  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  // (Not the browser's own look for the icon of a page that names none, such as a text file's.)
+  page.on("console", (m) => {
+    if (m.type() === "error" && !m.location().url.endsWith("/favicon.ico")) errors.push(m.text());
+  });
   page.on("pageerror", (e) => errors.push(String(e)));
+  // A dialog would hold the page (and the test) until answered: each is noted and dismissed.
+  const dialogs = [];
+  page.on("dialog", (d) => { dialogs.push(d.type()); d.dismiss().catch(() => {}); });
+  if (from) await page.goto(from);
   await page.goto(address + query);
   const game = new Game(page, await context.newCDPSession(page), errors);
+  game.dialogs = dialogs;
   return game;
 }
 
@@ -78,10 +100,24 @@ export class Game {
     this.fingers = new Map();
   }
 
+  // The game's first frame, through any reload the page makes of itself on the way (a new version taking over).
   async firstFrame(timeout = 30000) {
-    await this.page.waitForFunction(() => window.catdays && window.catdays.firstFrameMs !== null, null, { timeout });
+    const end = Date.now() + timeout;
+    const shown = () => !!(window.catdays && window.catdays.firstFrameMs !== null);
+    while (!(await this.page.evaluate(shown).catch(() => false))) {
+      if (Date.now() > end) throw await this.failure("no first frame in " + timeout + " ms");
+      await sleep(50);
+    }
   }
   lines() { return this.page.evaluate(() => window.catdays.lines.slice()); }
+  // The page hidden (another app in front, the phone locked) or shown again, as the browser tells it.
+  setHidden(hidden) {
+    return this.page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  }
   where(name) { return this.page.evaluate((n) => window.catdays.where(n), name); }
 
   async waitFor(name, timeout = 20000) {
@@ -151,6 +187,24 @@ export class Game {
       await this.move(id, { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps });
     }
     await this.lift(id);
+  }
+
+  // Day 1 from the menu's start button, on a save where no day was played, to its clear (or only into the day).
+  async clearDay1(clear = true) {
+    await this.tap("btnStart");
+    await this.tap("btnChapter1");
+    await this.tap("LevelBtn01");
+    await this.tap("LevelBtn01");
+    await this.tap("btnSkip");  // the day's comic
+    await this.waitFor("btnArrowright");
+    if (clear) await this.clearDay1Here();
+  }
+  async clearDay1Here() {
+    await this.tap("btnArrowright");
+    await sleep(800);
+    const from = (await this.lines()).length;
+    await this.tap("OBJCat");
+    await this.waitLine("result: clear 1", from, 15000);
   }
 
   shot(name) { return this.page.screenshot({ path: path.join(shots, name) }); }

@@ -42,14 +42,9 @@ describe("a first launch on a phone, in Chinese, by touch", { skip }, () => {
   });
 
   it("holds its sound while the page is hidden and plays on when it is shown", async () => {
-    const hide = (hidden) => game.page.evaluate((h) => {
-      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
-      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
-    await hide(true);
+    await game.setHidden(true);
     await game.page.waitForFunction(() => window.catdays.audio.state === "suspended", null, { timeout: 5000 });
-    await hide(false);
+    await game.setHidden(false);
     await game.page.waitForFunction(() => window.catdays.audio.state === "running", null, { timeout: 5000 });
     noErrors(game);
   });
@@ -58,16 +53,7 @@ describe("a first launch on a phone, in Chinese, by touch", { skip }, () => {
     await game.waitFor("btnStart");
     await sleep(500);
     await game.shot("menu.png");
-    await game.tap("btnStart");
-    await game.tap("btnChapter1");
-    await game.tap("LevelBtn01");
-    await game.tap("LevelBtn01");
-    await game.tap("btnSkip");  // the day's comic
-    await game.tap("btnArrowright");
-    await sleep(800);
-    const from = (await game.lines()).length;
-    await game.tap("OBJCat");
-    await game.waitLine("result: clear 1", from, 15000);
+    await game.clearDay1();
     await sleep(800);
     await game.shot("day01-clear.png");
     noErrors(game);
@@ -217,8 +203,9 @@ describe("what the page says when it cannot do its work", { skip }, () => {
 
   it("offers a retry when the download fails, and the retry starts the game", async () => {
     const context = await phone(browser);
-    let refused = 0;
-    await context.route("**/catdays.wasm", (route) => (refused++ === 0 ? route.abort() : route.continue()));
+    let refused = 0;  // the page's own downloads (the service worker fetches the build again once it shows)
+    await context.route("**/catdays.wasm", (route) => (route.request().serviceWorker() || refused++ > 0
+      ? route.continue() : route.abort()));
     const game = await open(context, server.address, "?scene=01_MenuScene");
     await game.page.waitForSelector("#retry:not([hidden])");
     assert.match(await game.page.textContent("#message"), /could not be downloaded/);

@@ -3,8 +3,9 @@
 # tools; the libraries are built once and cached), builds the page, then
 #   1. plays every play script under node with the same results as the native game (tests/web/play_scripts.sh);
 #   2. checks that the page's cut of the CJK font holds every character of both text tables;
-#   3. plays the page on an emulated phone in headless Chromium, by touch (tests/web/page.test.mjs), and leaves its
-#      screenshots in build-web/screenshots/.
+#   3. plays the page on an emulated phone in headless Chromium, by touch (tests/web/page.test.mjs), and the page as
+#      an installed app: offline, its updates, the back button, the screen's safe area (tests/web/app.test.mjs); the
+#      screenshots are left in build-web/screenshots/.
 # Exit 77, with one line saying why, when this machine cannot have Emscripten or Chromium.
 #   run.sh [WEB_BUILD (build-wasm)] [NATIVE_BUILD (build)]
 set -u

@@ -1,6 +1,7 @@
-// Cat Days' page: downloads the game (its WebAssembly and its data package) with a progress bar, hands it the
-// canvas, the touches, the browser's storage and the page's life, and says plainly what went wrong when it cannot
-// start. The game's side of all this is engine/platform/web/.
+// Cat Days' page: downloads the game (its WebAssembly, its data package and their scripts) with a progress bar,
+// hands it the canvas, the touches, the browser's storage and the page's life, keeps it for offline play and for
+// its updates (sw.js), and says plainly what went wrong when it cannot start. The game's side of all this is
+// engine/platform/web/ and app/web_page.cpp.
 "use strict";
 (function () {
   const $ = (id) => document.getElementById(id);
@@ -18,17 +19,24 @@
     crashed: "The game stopped on an error.",
   };
   document.documentElement.lang = zh ? "zh" : "en";
+  // The web app manifest in the page's language (its format holds one name): English unless the browser prefers
+  // Chinese, as the page's own texts.
+  const manifest = document.createElement("link");
+  manifest.rel = "manifest";
+  manifest.href = zh ? "manifest-zh.webmanifest" : "manifest.webmanifest";
+  document.head.appendChild(manifest);
 
-  // What the tests and the benchmark read: the game's log lines, when its first frame was shown, the sound's
-  // context, where a thing of the game shows (its name as a play script's `tap` gives it) in CSS pixels, and what
-  // its save holds under a key.
+  // What the tests and the benchmark read: the game's log lines, when the loading bar first moved and when the
+  // game's first frame was shown, the build's version, the sound's context, where a thing of the game shows (its
+  // name as a play script's `tap` gives it) in the page's CSS pixels, and what its save holds under a key.
   const page = (window.catdays = {
-    lines: [], firstFrameMs: null, audio: null,
+    lines: [], progressMs: null, firstFrameMs: null, version: null, audio: null,
     where(name) {
       if (!window.Module || !Module._catdays_where) return null;
       const xy = Module._malloc(16);
       const found = Module.ccall("catdays_where", "number", ["string", "number"], [name, xy]);
-      const at = found ? { x: Module.getValue(xy, "double"), y: Module.getValue(xy + 8, "double") } : null;
+      const r = canvas.getBoundingClientRect();  // the game answers from the canvas's corner
+      const at = found ? { x: r.left + Module.getValue(xy, "double"), y: r.top + Module.getValue(xy + 8, "double") } : null;
       Module._free(xy);
       return at;
     },
@@ -39,7 +47,13 @@
       Module._free(text);
       return value;
     },
+    // The project's page that the buttons of the next scenes open (a build names none unless it is given one).
+    setProjectPage: (url) => Module.ccall("catdays_project_page", null, ["string"], [url]),
   });
+
+  // The game's run: started at its first frame; ended when it quit. `place` is where the player is (the game says:
+  // "menu", "day" or "elsewhere").
+  const game = { started: false, ended: false, place: "elsewhere" };
 
   function say(what, action, onAction) {
     screen.hidden = false;
@@ -57,7 +71,8 @@
 
   // ---- The save, in IndexedDB: one record, replaced in one transaction by each write of the game's store.
   const storage = (function () {
-    let db = null, failing = false;
+    let db = null, failing = false, writing = 0, idle = [];
+    const settle = () => { if (--writing === 0) idle.splice(0).forEach((f) => f()); };
     const s = {
       why: "",
       failing: () => failing,
@@ -91,14 +106,79 @@
         try {
           const tx = db.transaction("save", "readwrite");
           tx.objectStore("save").put(saved, "prefs.json");
-          tx.oncomplete = () => { failing = false; };
-          tx.onabort = tx.onerror = () => { failing = true; s.why = String(tx.error || "the write was refused"); };
+          writing++;
+          tx.oncomplete = () => { failing = false; settle(); };
+          tx.onabort = tx.onerror = () => {
+            failing = true;
+            s.why = String(tx.error || "the write was refused");
+            settle();
+          };
+          // Committed now rather than when this task ends: a phone may stop a page going to the background.
+          if (tx.commit) tx.commit();
         } catch (e) { failing = true; s.why = String(e); }
       },
+      // Once every write sent has finished (before the page goes away on purpose).
+      idle: () => new Promise((resolve) => (writing === 0 ? resolve() : idle.push(resolve))),
     };
     return s;
   })();
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+
+  // ---- Updates. The service worker (sw.js) keeps this build for the launches to come and, in the background,
+  // fetches the next one, which waits beside it. It takes over at a moment when nothing is lost: at a launch,
+  // before the game starts, or while the player is in the menu and the page is hidden (the player left it).
+  // Never in a day. The save lives in IndexedDB, which no build's files touch.
+  const updates = (function () {
+    const workers = "serviceWorker" in navigator ? navigator.serviceWorker : null;
+    let registration = null, taking = false;
+    const wait = (ms, value) => new Promise((resolve) => setTimeout(resolve, ms, value));
+    // The old build's worker answers first: Chromium lets a new worker take over once the old one has stopped,
+    // and stops it as soon as it is idle only if it is running when the new one asks.
+    function awake(old) {
+      const channel = new MessageChannel();
+      const answered = new Promise((resolve) => { channel.port1.onmessage = resolve; });
+      old.postMessage("awake?", [channel.port2]);
+      return Promise.race([answered, wait(1000)]);
+    }
+    // The waiting build takes over, and the page starts again on it once the save is written (true); false when it
+    // does not within a few seconds (a worker that failed after all): the page goes on as it is.
+    async function takeOver(worker) {
+      if (taking) return true;
+      taking = true;
+      const changed = new Promise((resolve) => workers.addEventListener("controllerchange", () => resolve(true),
+        { once: true }));
+      if (workers.controller) await awake(workers.controller);
+      worker.postMessage("take-over");
+      taking = await Promise.race([changed, wait(5000, false)]);
+      if (taking) storage.idle().then(() => location.reload());
+      return taking;
+    }
+    const u = {
+      // At a launch: true when a waiting build takes over (the page starts again on it).
+      async atLaunch() {
+        if (!workers || !workers.controller) return false;
+        const waiting = await workers.getRegistration().then((r) => r && r.waiting, () => null);
+        return !!waiting && takeOver(waiting);
+      },
+      // Once the game shows (the first download has the network to itself until then).
+      register() {
+        if (!workers) return;
+        workers.register("sw.js").then((r) => {
+          registration = r;
+          r.addEventListener("updatefound", () => {
+            const worker = r.installing;
+            if (worker) worker.addEventListener("statechange", u.whenSafe);
+          });
+        }, (e) => console.warn("Cat Days: no offline play (" + e + ")"));
+      },
+      check: () => registration && registration.update().catch(() => {}),
+      whenSafe() {
+        const waiting = registration && registration.waiting;
+        if (waiting && workers.controller && game.place === "menu" && document.hidden) takeOver(waiting);
+      },
+    };
+    return u;
+  })();
 
   // ---- Downloads, counted for the bar (files.json gives the sizes).
   async function download(url, counted) {
@@ -120,34 +200,72 @@
     return bytes.buffer;
   }
 
-  function script(src) {
+  // A script downloaded with the rest, run in order.
+  function script(bytes) {
     return new Promise((resolve, reject) => {
       const s = document.createElement("script");
-      s.src = src;
+      s.src = URL.createObjectURL(new Blob([bytes], { type: "text/javascript" }));
       s.async = false;
-      s.onload = resolve;
-      s.onerror = () => reject(new Error(src));
+      s.onload = () => { URL.revokeObjectURL(s.src); resolve(); };
+      s.onerror = () => reject(new Error("a script of the game would not run"));
       document.body.appendChild(s);
     });
   }
 
   async function start() {
+    if (await updates.atLaunch()) return;
     say(text.loading);
     fill.style.width = "0";
     try {
-      const sizes = await (await fetch("files.json", { cache: "no-cache" })).json();
-      const total = sizes["catdays.wasm"] + sizes["catdays.data"];
+      const build = await (await fetch("files.json", { cache: "no-cache" })).json();
+      page.version = build.version;
+      const names = ["catdays.wasm", "catdays.data", "catdays-data.js", "catdays.js"];
+      const total = names.reduce((sum, n) => sum + build.files[n].size, 0);
       let loaded = 0;
-      const counted = (n) => { loaded += n; fill.style.width = Math.min(100, (100 * loaded) / total) + "%"; };
-      const [wasm, data, saved] = await Promise.all([
-        download("catdays.wasm", counted), download("catdays.data", counted), storage.read()]);
+      const counted = (n) => {
+        loaded += n;
+        if (page.progressMs === null) page.progressMs = performance.now();
+        fill.style.width = Math.min(100, (100 * loaded) / total) + "%";
+      };
+      const [wasm, data, dataScript, gameScript, saved] = await Promise.all(
+        [...names.map((n) => download(n, counted)), storage.read()]);
       launch(wasm, data, saved);
-      await script("catdays-data.js");
-      await script("catdays.js");
+      await script(dataScript);
+      await script(gameScript);
     } catch (e) {
       console.warn("Cat Days: " + e);
       say(text.failed, text.retry, start);
     }
+  }
+
+  // ---- The back button (a phone's back gesture, the browser's back) is the game's Escape, as on the desktop: it
+  // closes the overlay on top, pauses a day, or asks before leaving the game. The page keeps one history entry of
+  // its own above where it was opened, which the back button takes away (and the page puts back); the entry is made
+  // in a touch's handler, where the browser counts it as the player's. Leaving in the middle of a day by any other
+  // way (an address typed, a link) asks first.
+  const back = { armed: !!(history.state && history.state.catdays) };
+  function armBack() {
+    if (back.armed || !game.started || game.ended) return;
+    history.pushState({ catdays: "back" }, "");
+    back.armed = true;
+  }
+  window.addEventListener("popstate", (e) => {
+    if (e.state && e.state.catdays) { back.armed = true; return; }  // forward onto it again
+    if (!back.armed) return;
+    back.armed = false;
+    if (!game.started || game.ended) return;
+    Module._catdays_key(0);
+    armBack();
+  });
+  window.addEventListener("beforeunload", (e) => {
+    if (game.started && !game.ended && game.place === "day") {
+      e.preventDefault();
+      e.returnValue = "";
+    }
+  });
+  // The player quit the game: the page goes back to where it was opened from, if anywhere.
+  function leave() {
+    storage.idle().then(() => history.go(back.armed ? -2 : -1));
   }
 
   // ---- The game's side: touches, the mouse, keys, the canvas's size, sound and the page's life.
@@ -176,15 +294,18 @@
     Module.SDL2 = Module.SDL2 || {};
     Module.SDL2.audioContext = audio;
   }
+  // The canvas lies inside the screen's safe area (clear of a notch and a home indicator: index.html's style).
   function resize() {
     const r = canvas.getBoundingClientRect();
     ratio = window.devicePixelRatio || 1;
     Module._catdays_resize(r.width, r.height, ratio);
   }
-  let listening = false;
+  // The page goes to the background, where a phone may end it without a warning: the save is written now.
+  function toBackground() {
+    if (game.started && !game.ended) Module._catdays_background();
+  }
+  // From the game's first frame on (a reload starts a new page).
   function listen() {
-    if (listening) return;
-    listening = true;
     const touches = (kind) => (e) => {
       e.preventDefault();
       if (kind === 0) startAudio();
@@ -192,6 +313,7 @@
         send(kind, fingerId(t), t);
         if (kind === 2) fingers.delete(t.identifier);
       }
+      if (kind === 2) armBack();
     };
     const options = { passive: false };
     canvas.addEventListener("touchstart", touches(0), options);
@@ -204,6 +326,7 @@
       mouse = true;
       startAudio();
       send(0, 0, e);
+      armBack();
     });
     window.addEventListener("mousemove", (e) => send(1, 0, e));
     window.addEventListener("mouseup", (e) => {
@@ -215,9 +338,17 @@
     const keys = { Escape: 0, ArrowLeft: 1, ArrowRight: 2, m: 3, M: 3 };
     window.addEventListener("keydown", (e) => {
       if (e.key in keys && !(e.repeat && keys[e.key] !== 1 && keys[e.key] !== 2)) Module._catdays_key(keys[e.key]);
+      armBack();
     });
     window.addEventListener("resize", resize);
     if (window.visualViewport) window.visualViewport.addEventListener("resize", resize);
+    if (window.ResizeObserver) new ResizeObserver(resize).observe(canvas);
+    document.addEventListener("visibilitychange", () => {
+      if (!document.hidden) return updates.check();
+      toBackground();
+      updates.whenSafe();
+    });
+    window.addEventListener("pagehide", toBackground);
   }
 
   // The address may name the first scene (?scene=Day01) and the drawing (?renderer=opengles2: WebGL).
@@ -250,8 +381,15 @@
         firstFrame() {
           page.firstFrameMs = performance.now();
           screen.hidden = true;
+          game.started = true;
+          listen();
+          updates.register();
         },
-        ended: () => say(text.ended, text.again, () => location.reload()),
+        ended() {
+          game.ended = true;
+          say(text.ended, text.again, () => location.reload());
+          leave();
+        },
         hidden: () => audio && audio.suspend && audio.suspend().catch(() => {}),
         shown: () => audio && audio.resume && audio.resume().catch(() => {}),
         log(line) {
@@ -260,9 +398,17 @@
         },
         openUrl: (url) => window.open(url, "_blank", "noopener"),
         title: (title) => { document.title = title; },
+        place(where) {
+          game.place = where;
+          updates.whenSafe();
+        },
+        // Where the browser allows it (a touch has been made), and never while all sound is muted: the game asks.
+        vibrate(ms) {
+          const allowed = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+          if (navigator.vibrate && allowed) navigator.vibrate(Number(ms));
+        },
       },
     };
-    listen();
   }
 
   start();

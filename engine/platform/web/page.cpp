@@ -45,6 +45,12 @@ void openUrl(const std::string& url) {
 void setTitle(const std::string& title) {
     page_call("title", title.c_str());
 }
+void vibrate(int ms) {
+    page_call("vibrate", std::to_string(ms).c_str());
+}
+void setPlace(const char* place) {
+    page_call("place", place);
+}
 
 std::vector<std::string> languages() {
     std::vector<std::string> out;

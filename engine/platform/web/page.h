@@ -14,5 +14,9 @@ void logLine(std::string_view line);   // every log line, for the page's log (te
 std::vector<std::string> languages();  // navigator.languages, best first, as "zh_CN", "en"
 void openUrl(const std::string& url);
 void setTitle(const std::string& title);
+void vibrate(int ms);  // where the browser allows it
+// Where the player is, as the page needs to know it: "menu" (a safe moment for a new version to take over), "day"
+// (a day in progress: leaving the page asks first) or "elsewhere".
+void setPlace(const char* place);
 
 }  // namespace eng::web

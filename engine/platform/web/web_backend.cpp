@@ -215,6 +215,10 @@ void WebBackend::openURL(const std::string& url) {
     web::openUrl(url);
 }
 
+void WebBackend::vibrate(int ms) {
+    web::vibrate(ms);
+}
+
 void WebBackend::setTitle(const std::string& title) {
     Backend::setTitle(title);
     web::setTitle(title);

@@ -32,6 +32,7 @@ class WebBackend : public Backend {
     AudioDevice& audio() override { return audio_; }
     void openURL(const std::string& url) override;
     void setTitle(const std::string& title) override;
+    void vibrate(int ms) override;
     std::vector<std::string> preferredLanguages() const override;
     bool paced() const override { return true; }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/prefs.h"
 #include "game/core/project_page.h"
+#include "game/menus/host_requests.h"
 #include "game/menus/menu_scene_controller.h"
 #include "game/menus/tip_image_controller.h"
 #include "tests/game/menus/menus_fixture.h"
@@ -343,6 +344,12 @@ TEST_F(MenuTest, ThePageButtonsOpenTheProjectsPageAndSaySoOrAreHiddenWithoutOne)
             EXPECT_TRUE(logged(mark, "open url: " + page));
             EXPECT_EQ(text("NoticeBanner/NoticeCanvas/Panel"), "已在浏览器中打开：" + page);
         }
+        // A rating is the phone's host's to ask for; without one, it is the project's page too.
+        const std::size_t mark = eng::Log::nextIndex();
+        rateController rate;
+        rate.rateme();
+        EXPECT_TRUE(logged(mark, page.empty() ? "project page: this build names none" : "open url: " + page));
+        EXPECT_FALSE(logged(mark, "host request"));
     }
     ProjectPage::address().clear();
 }
