@@ -11,7 +11,6 @@
 #include "game/core/localization.h"
 #include "game/core/notification_center.h"
 #include "game/core/sound_manager.h"
-#include "game/level/game_camera_controller.h"
 
 namespace {
 const char* const kDayStartScene = "01_WhichDayStartScene";
@@ -114,14 +113,6 @@ void GameLoseLayerController::clickedcallback_BtnClose_level19() {
 
 void pauseLayerController::start() {
     if (m_Day && GameManager::instance) m_Day->setText(std::to_string(GameManager::instance->m_selectedLevel));
-}
-
-void pauseLayerController::update() {
-    if (asked_ == Asked::Nothing) return;
-    eng::GameObject* cam = eng::World::current().find("Main Camera");
-    auto* camera = cam ? cam->getComponent<gameCameraController>() : nullptr;
-    const auto shown = [](const eng::Ref<eng::GameObject>& g) { return g && g->activeInHierarchy(); };
-    if (camera && (shown(camera->m_OgameClearLayer) || shown(camera->m_OgameLoseLayer))) closeQuestion();
 }
 
 void pauseLayerController::onDisable() {

@@ -40,8 +40,8 @@ public:
     eng::Ref<eng::Text> m_confirmText;
 
     void start() override;
-    void update() override;     // a day's result closes the question
-    void onDisable() override;  // and so does closing the overlay
+    // Closing the overlay closes the question (a day's result closes the overlay too).
+    void onDisable() override;
     void callback_btnReplay();
     void callback_btnStage();
     void callback_confirmYes();
